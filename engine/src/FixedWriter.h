@@ -4,7 +4,16 @@
 // The edit descriptors of the layouts map onto the members:
 //   "text" -> text(), nX -> spaces(n), / -> endLine(), Iw / Iw.m -> integer(),
 //   Fw.d -> fixed(), Ew.d -> exponent(), Aw -> alpha(), k(...) -> a loop in the caller.
-// A number too wide for its field is written as w asterisks.
+// A number too wide for its field is written as w asterisks; so is a value that is not a
+// number or is infinite, which must never reach a report.
+//
+// Numbers are rounded at their last written digit, halfway values away from zero
+// (F4.1 of 0.25 is " 0.3"). A value that rounds to zero is written without a sign.
+// Fw.0 keeps its decimal point ("40."). Ew.d writes 0.ddd and E, the exponent's sign and
+// two digits ("0.123E+05"); a three-digit exponent takes the place of the E ("0.123+105").
+// When a field is exactly one position too narrow for the leading zero of "0.ddd" it is
+// dropped (F4.3 of 0.5 is ".500"). Aw writes the first w characters of a longer text and
+// right-aligns a shorter one.
 #pragma once
 
 #include <ostream>
