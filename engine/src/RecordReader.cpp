@@ -1,0 +1,154 @@
+#include "RecordReader.h"
+
+#include "InputError.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace vorlan::engine {
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == '\f' || c == '\v';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The token as it may be shown inside a message: printable, and not endless.
+std::string shown(std::string_view token) {
+    constexpr size_t kLongest = 40;
+    std::string text;
+    for (char c : token.substr(0, kLongest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += (byte >= 0x20 && byte < 0x7f) ? c : '?';
+    }
+    if (token.size() > kLongest) text += "...";
+    return "\"" + text + "\"";
+}
+
+bool isPlainInteger(std::string_view token) {
+    size_t i = (!token.empty() && (token[0] == '+' || token[0] == '-')) ? 1 : 0;
+    if (i == token.size()) return false;
+    for (; i < token.size(); ++i)
+        if (!isDigit(token[i])) return false;
+    return true;
+}
+
+// Digits with an optional point, then an optional exponent (E or D, optional sign).
+bool isRealNumber(std::string_view token) {
+    size_t i = 0;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < token.size() && isDigit(token[i]))
+        ++i, ++digits;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        while (i < token.size() && isDigit(token[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < token.size() &&
+        (token[i] == 'E' || token[i] == 'e' || token[i] == 'D' || token[i] == 'd')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+        size_t exponentDigits = 0;
+        while (i < token.size() && isDigit(token[i]))
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == token.size();
+}
+
+} // namespace
+
+RecordReader::RecordReader(std::istream& in, std::string fileName)
+    : in_(in), fileName_(std::move(fileName)) {}
+
+void RecordReader::fail(std::string_view item, std::string problem) const {
+    throw InputError(fileName_, lineNumber_, std::string(item), std::move(problem));
+}
+
+bool RecordReader::fetchLine() {
+    if (!std::getline(in_, line_)) return false;
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    ++lineNumber_;
+    position_ = 0;
+    return true;
+}
+
+std::string RecordReader::readText(std::string_view item, size_t width) {
+    if (!fetchLine()) {
+        const bool empty = lineNumber_ == 0;
+        ++lineNumber_; // name the line that is missing
+        fail(item, empty ? "the file is empty" : "the file ends before this item");
+    }
+    needNewLine_ = true;
+    std::string text = line_.substr(0, width);
+    text.resize(width, ' ');
+    return text;
+}
+
+std::string_view RecordReader::nextToken(std::string_view item) {
+    for (;;) {
+        if (needNewLine_) {
+            if (!fetchLine()) {
+                ++lineNumber_;
+                fail(item,
+                     lineNumber_ == 1 ? "the file is empty" : "the file ends before this item");
+            }
+            needNewLine_ = false;
+        }
+        while (position_ < line_.size() && isSeparator(line_[position_]))
+            ++position_;
+        if (position_ == line_.size()) {
+            needNewLine_ = true; // the record goes on on the next line
+            continue;
+        }
+        const size_t start = position_;
+        while (position_ < line_.size() && !isSeparator(line_[position_]))
+            ++position_;
+        return std::string_view(line_).substr(start, position_ - start);
+    }
+}
+
+int RecordReader::readInteger(std::string_view item) {
+    const std::string_view token = nextToken(item);
+    if (!isPlainInteger(token)) {
+        fail(item, isRealNumber(token)
+                       ? "an integer without a decimal point is expected, found " + shown(token)
+                       : "an integer is expected, found " + shown(token));
+    }
+    int value = 0;
+    const char* first = token.data() + (token[0] == '+' ? 1 : 0);
+    const auto [end, error] = std::from_chars(first, token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size())
+        fail(item, "the integer " + shown(token) + " is out of range");
+    return value;
+}
+
+float RecordReader::readReal(std::string_view item) {
+    const std::string_view token = nextToken(item);
+    if (!isRealNumber(token)) fail(item, "a number is expected, found " + shown(token));
+    std::string normal(token[0] == '+' ? token.substr(1) : token);
+    for (char& c : normal)
+        if (c == 'D' || c == 'd' || c == 'e') c = 'E';
+    double value = 0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // a magnitude below the smallest double is zero for every purpose of the engine
+        const bool tiny = normal.find("E-") != std::string::npos;
+        if (!tiny) fail(item, "the number " + shown(token) + " is out of range");
+        value = 0;
+    } else if (error != std::errc() || end != normal.data() + normal.size()) {
+        fail(item, "a number is expected, found " + shown(token));
+    }
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX)
+        fail(item, "the number " + shown(token) + " is out of range");
+    return static_cast<float>(value);
+}
+
+} // namespace vorlan::engine
