@@ -1,0 +1,258 @@
+#include "BaseResistance.h"
+
+#include "ProfilePreparation.h"
+#include "SideResistance.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorlan::engine {
+
+namespace {
+
+float cohesiveBase(const ProblemValues& /*problem*/, const Profile& profile, int layer, float z,
+                   float tipDepth, const PassState& pass) {
+    const StepValues& v = pass.atStep[layer];
+    const float B = pass.baseDiameter;
+    float nc = v.nc;
+    if (nc <= 1e-9f) {
+        const float cu = v.cohesion;
+        if (cu <= 500.0f) {
+            nc = 6.5f;
+        } else if (cu <= 1000.0f) {
+            nc = 6.5f + 1.5f * (cu - 500.0f) / 500.0f;
+        } else if (cu < 2000.0f) {
+            nc = 8.0f + (cu - 1000.0f) / 1000.0f;
+        } else {
+            nc = 9.0f;
+        }
+        const float depthRatio = tipDepth / B;
+        if (depthRatio < 3.0f) {
+            nc *= 0.666667f * (1.0f + depthRatio / 6.0f);
+        }
+    }
+    const bool strengthEntered = profile.CU.top[layer] > 1e-5f || profile.CU.bottom[layer] > 1e-5f;
+    const float su = strengthEntered ? v.cohesion / 2000.0f : v.blows / 10.0f;
+
+    float scaleFactor = 1.0f;
+    if (B > 6.25f) {
+        // b uses the square root of su in ksf.
+        const float b = std::clamp(0.45f * std::sqrt(std::max(2.0f * su, 0.0f)), 0.5f, 1.5f);
+        const float a = std::min(0.0071f + 0.0021f * z / B, 0.015f);
+        scaleFactor = std::min(2.5f / (2.5f * b + 12.0f * B * a), 1.0f);
+    }
+    float q = nc * su;
+    if (profile.soilType[layer] == 2) {
+        q = std::min(q, 40.0f);
+    }
+    return pass.baseArea * q * scaleFactor;
+}
+
+float strongRockBase(const ProblemValues& /*problem*/, const Profile& profile, int layer,
+                     PassState& pass, Messages& messages) {
+    const StepValues& v = pass.atStep[layer];
+    const float qu = v.rockStrength;
+    const float spacing = v.spacing;
+    const float thickness = std::max(v.thickness, 0.0f);
+    const float socketDiameter = pass.diameterRatio * v.socketDiameter;
+    float base = 0.0f;
+    auto warn = [&](LayerWarning which, std::string_view what, std::string_view consequence) {
+        auto& given = pass.warned[layer];
+        if (!given.test(static_cast<std::size_t>(which))) {
+            given.set(static_cast<std::size_t>(which));
+            writeLayerWarning(messages.notes, layer, what, consequence);
+        }
+    };
+    if (socketDiameter <= 0.0f) {
+        warn(LayerWarning::ZeroSocketDiameter, "THE SOCKET DIAMETER IS 0.",
+             "THE ROCK CARRIES NO BASE RESISTANCE.");
+    } else {
+        float ksp = 0.0f;
+        if (spacing <= 0.0f) {
+            // Ksp tends to 0 as the spacing closes on open joints, to 0.3 on tight ones.
+            warn(LayerWarning::ZeroDiscontinuitySpacing, "THE DISCONTINUITY SPACING IS 0.",
+                 thickness > 0.0f ? "KSP IS TAKEN AS ITS LIMIT 0."
+                                  : "KSP IS TAKEN AS ITS LIMIT 0.3.");
+            ksp = thickness > 0.0f ? 0.0f : 0.3f;
+        } else {
+            ksp = (3.0f + spacing / socketDiameter) /
+                  (10.0f * std::sqrt(1.0f + 300.0f * thickness / spacing));
+        }
+        base = 3.0f * (qu / 2000.0f) * ksp * 0.7854f * socketDiameter * socketDiameter;
+    }
+    if (profile.soilType[layer] == 4 && std::min(v.rockStrength, v.concreteStrength) <= 144000.0f) {
+        base = 0.0f; // such rock carries side resistance only
+    }
+    pass.rockMark = 0.0f;
+    return base;
+}
+
+float granularBase(const ProblemValues& problem, const Profile& profile, int layer, float z,
+                   const PassState& pass) {
+    const StepValues& v = pass.atStep[layer];
+    const float B = pass.baseDiameter;
+    const bool reductions = problem.sandTipOption == 1;
+    float base = 0.0f;
+    bool negligible = false;
+    if (profile.PHI.bottom[layer] <= 1e-5f) {
+        float q = 0.6f * v.blows;
+        if (v.blows >= 75.0f || q > 45.0f) {
+            q = 45.0f;
+        }
+        base = pass.baseArea * q;
+    } else {
+        const float phi = v.phi * 180.0f / 3.1416f;
+        float q = 40.0f;
+        if (phi <= 30.0f) {
+            negligible = true;
+        } else if (phi <= 36.0f) {
+            q = 2.667f * (phi - 30.0f);
+        } else if (phi <= 41.0f) {
+            q = 4.8f * (phi - 36.0f) + 16.0f;
+        }
+        base = negligible ? 1e-5f : pass.baseArea * q;
+    }
+    if (reductions && B > 4.17f && !negligible) {
+        base *= 50.0f / (12.0f * B);
+    }
+    if (reductions && z < 10.0f * B) {
+        base *= z / (10.0f * B);
+    }
+    return base;
+}
+
+} // namespace
+
+float stepBaseResistance(const ProblemValues& problem, const Profile& profile, int layer, float z,
+                         float tipDepth, float socketBase, PassState& pass, Messages& messages) {
+    const int type = profile.soilType[layer];
+    if (pass.baseDiameter <= 0.0f || pass.baseArea <= 0.0f) {
+        auto& given = pass.warned[layer];
+        const auto bit = static_cast<std::size_t>(LayerWarning::ZeroBaseDiameter);
+        if (!given.test(bit)) {
+            given.set(bit);
+            writeLayerWarning(messages.notes, layer, "THE BASE DIAMETER IS 0.",
+                              "THE BASE RESISTANCE IS TAKEN AS 0.");
+        }
+        if (type == 4 || type == 7) {
+            pass.rockMark = 0.0f;
+        }
+        return 0.0f;
+    }
+    float base = 0.0f;
+    switch (type) {
+    case 2:
+    case 3:
+        base = cohesiveBase(problem, profile, layer, z, tipDepth, pass);
+        break;
+    case 4:
+    case 7:
+        base = strongRockBase(problem, profile, layer, pass, messages);
+        break;
+    case 1:
+    case 8:
+    case 9:
+        base = granularBase(problem, profile, layer, z, pass);
+        break;
+    case 5:
+    case 6:
+        base = socketBase;
+        break;
+    default:
+        break;
+    }
+    const float A = pass.baseArea;
+    const float maximum = pass.atStep[layer].endBearingLimit;
+    if (maximum < -1e-6f || maximum < base / A) {
+        base = std::fabs(maximum) * A;
+    }
+    if (problem.uplift()) {
+        base = 0.0f; // the shaft weight takes its place
+    }
+    return base;
+}
+
+void BaseTable::store(int index, float baseResistance, float rockMark) {
+    if (index < 0) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= base_.size()) {
+        base_.resize(i + 1, 0.0f);
+        rockMark_.resize(i + 1, 1.0f);
+        stored_.resize(i + 1, false);
+    }
+    base_[i] = baseResistance;
+    rockMark_[i] = rockMark;
+    stored_[i] = true;
+}
+
+int BaseTable::indexOfSoilDepth(float z) const {
+    return static_cast<int>(std::lround(z + bottomZone_));
+}
+
+bool BaseTable::holds(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < stored_.size() &&
+           stored_[static_cast<std::size_t>(index)];
+}
+
+int twoDiameterCount(float baseDiameter) {
+    return static_cast<int>(std::trunc(2.0f * std::max(baseDiameter, 0.0f)));
+}
+
+float baseResistanceAtTip(const BaseTable& table, int Lt, float D, float B) {
+    const auto valueAt = [&](int k) {
+        const int index = table.indexOfSoilDepth(static_cast<float>(Lt + k));
+        return table.holds(index) ? table.baseAt(index) : 0.0f;
+    };
+    if (D < 1.0f) {
+        return valueAt(1);
+    }
+    const int m = twoDiameterCount(B);
+    const int firstIndex = table.indexOfSoilDepth(static_cast<float>(Lt + 1));
+    const bool baseInSoil = table.holds(firstIndex) && table.rockMarkAt(firstIndex) == 1.0f;
+    float lastSoilValue = valueAt(1);
+    double weightedSum = 0.0;
+    double weightSum = 0.0;
+    for (int k = 1; k <= m; ++k) {
+        const int index = table.indexOfSoilDepth(static_cast<float>(Lt + k));
+        if (!table.holds(index)) {
+            continue;
+        }
+        float q = table.baseAt(index);
+        const float mark = table.rockMarkAt(index);
+        if (mark == 1.0f) {
+            lastSoilValue = q;
+        } else if (baseInSoil) {
+            q = lastSoilValue; // rock below a base in soil does not raise the mean
+        }
+        const float r = static_cast<float>(k - 1) / static_cast<float>(m);
+        const float weight = r <= 0.5f ? 0.6f * r / 0.5f : 0.6f * (2.0f - r) / 1.5f;
+        weightedSum += static_cast<double>(weight) * q;
+        weightSum += weight;
+    }
+    if (weightSum <= 0.0) {
+        return valueAt(1);
+    }
+    return static_cast<float>(weightedSum / weightSum);
+}
+
+bool profileTooShortForBase(const BaseTable& table, float baseDiameter) {
+    return static_cast<float>(table.deepestIndex()) <
+           table.bottomZone() + static_cast<float>(twoDiameterCount(baseDiameter)) + 1.0f;
+}
+
+void writeProfileTooShortForBase(FixedWriter& notes) {
+    notes.emptyLines(1);
+    notes.spaces(7).line("INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR");
+    notes.spaces(7).line("COMPUTING THE BASE RESISTANCE- AT LEAST TWO DIAMETER");
+}
+
+void writeProposedLengthBelowProfile(FixedWriter& console) {
+    console.emptyLines(2);
+    console.line(" NOTE: Please add at least 2-diameter depth to the ");
+    console.line("       soil profile for program to compute the tip");
+    console.line("       resistance at the proposed shaft length.");
+}
+
+} // namespace vorlan::engine

@@ -1,0 +1,61 @@
+// Base (tip) resistance: the value for a base bearing on the soil or rock of one step, and
+// the value for a shaft tip as the weighted mean over two base diameters below it.
+//
+// For the driver:
+//   stepBaseResistance(...)   once per step, after sideResistanceAtStep (the friction angle
+//       derived for sand and the socket base of types 5 and 6 come from it); returns tons and
+//       clears pass.rockMark at a step in strong rock. Store the result and pass.rockMark.
+//   BaseTable                 the step base resistances and rock marks of one pass, indexed
+//       by the tip depth each step serves (step depth plus the bottom zone, rounded).
+//   baseResistanceAtTip(...)  QB for a tip at Lt feet, from the table.
+#pragma once
+
+#include "MethodMessages.h"
+#include "PassState.h"
+#include "Problem.h"
+
+#include <vector>
+
+namespace vorlan::engine {
+
+// z: depth of the step; tipDepth: the tip depth the step serves (clay's Nc depth rule);
+// socketBase: the base resistance of the weak-rock or geomaterial method of this step.
+float stepBaseResistance(const ProblemValues& problem, const Profile& profile, int layer, float z,
+                         float tipDepth, float socketBase, PassState& pass, Messages& messages);
+
+class BaseTable {
+public:
+    // bottomZone: BS rounded to whole feet plus the bell height, ft.
+    explicit BaseTable(float bottomZone = 0.0f) : bottomZone_(bottomZone) {}
+
+    // Stores a step's values at the tip-depth index it serves.
+    void store(int index, float baseResistance, float rockMark);
+    // The tip-depth index at which the step computed at soil depth z is stored.
+    int indexOfSoilDepth(float z) const;
+    bool holds(int index) const;
+    float baseAt(int index) const { return base_[static_cast<std::size_t>(index)]; }
+    float rockMarkAt(int index) const { return rockMark_[static_cast<std::size_t>(index)]; }
+    int deepestIndex() const { return static_cast<int>(base_.size()) - 1; }
+    float bottomZone() const { return bottomZone_; }
+
+private:
+    float bottomZone_;
+    std::vector<float> base_;
+    std::vector<float> rockMark_;
+    std::vector<bool> stored_;
+};
+
+// m: two base diameters in whole feet.
+int twoDiameterCount(float baseDiameter);
+
+// QB (tons) for a shaft tip at Lt feet with stem diameter D and base diameter B.
+float baseResistanceAtTip(const BaseTable& table, int Lt, float D, float B);
+
+// The deepest stored depth leaves no tip its complete zone of two diameters.
+bool profileTooShortForBase(const BaseTable& table, float baseDiameter);
+// The note to the run notes when profileTooShortForBase holds.
+void writeProfileTooShortForBase(FixedWriter& notes);
+// The note to the console when the deepest reported length lies above the proposed length.
+void writeProposedLengthBelowProfile(FixedWriter& console);
+
+} // namespace vorlan::engine

@@ -1,0 +1,19 @@
+#include "PassState.h"
+
+#include <cmath>
+
+namespace vorlan::engine {
+
+PassState startPass(const ProblemValues& problem, float D) {
+    PassState pass;
+    pass.D = D;
+    pass.diameterRatio = problem.DSTART > 0.0f ? D / problem.DSTART : 1.0f;
+    // A shaft is belled when the whole part of the base-to-stem ratio is not 0.
+    const bool belled = std::trunc(problem.RATIO) != 0.0f;
+    pass.baseDiameter = belled ? problem.RATIO * D : D;
+    pass.baseArea = 3.142f * pass.baseDiameter * pass.baseDiameter / 4.0f;
+    pass.designDepth = problem.computationMode == 2 ? problem.proposedDepth : 0.0f;
+    return pass;
+}
+
+} // namespace vorlan::engine

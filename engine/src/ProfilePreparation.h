@@ -1,0 +1,47 @@
+// Preparing the layer profile for the analysis, and the per-layer work at a pass start.
+//
+// For the driver:
+//   prepareProfile(problem, profile, messages)  once per run, right after reading: a ratio of
+//       1 becomes 0, DIALIM is raised to DSTART, SI values are converted to ft, pcf, psf and
+//       moduli to tsf, default side coefficients and Nc are set, clay and shale get phi 0.
+//   startLayer(problem, profile, layer, pass)    at a pass start, layer by layer before it is
+//       stepped: rounds its bottom to whole feet when it lies below TOPLENG, makes its top
+//       the (rounded) bottom of the layer above and builds the stress down to TOPLENG.
+//   interpolateInLayer(profile, property, layer, dz)  a property dz feet below the layer top.
+#pragma once
+
+#include "MethodMessages.h"
+#include "PassState.h"
+#include "Problem.h"
+
+namespace vorlan::engine {
+
+inline constexpr float kFeetPerMetre = 3.2808f;
+inline constexpr float kPcfPerKnPerCubicMetre = 6.3659f;
+inline constexpr float kPsfPerKilopascal = 20.885f;
+inline constexpr float kTonsPerKilonewton = 0.1124f;
+
+void prepareProfile(ProblemValues& problem, Profile& profile, Messages& messages);
+
+// The parts of prepareProfile, in the order it runs them.
+void normaliseShaftGeometry(ProblemValues& problem);
+void convertToInternalUnits(ProblemValues& problem, Profile& profile);
+void setDefaultSideCoefficients(const ProblemValues& problem, Profile& profile, Messages& messages);
+void setDefaultBearingFactors(const ProblemValues& problem, Profile& profile);
+void clearCohesiveFrictionAngles(Profile& profile);
+
+// The side coefficient a layer gets by the default rules at depth z for a blow count N.
+float defaultSideCoefficient(const Profile& profile, int layer, float z, float blows);
+
+// A depth below TOPLENG rounded to whole feet: fractions below 0.5 dropped, others raised.
+float roundedLayerBottom(float depth);
+
+void startLayer(const ProblemValues& problem, Profile& profile, int layer, PassState& pass);
+
+float interpolateInLayer(const Profile& profile, const TopBottom& property, int layer, float dz);
+
+// As interpolateInLayer, but a value that falls below both end values takes the top value
+// (rock and concrete strength, discontinuity spacing, socket diameter).
+float interpolateGuarded(const Profile& profile, const TopBottom& property, int layer, float dz);
+
+} // namespace vorlan::engine

@@ -1,0 +1,50 @@
+// Unit side resistance at a depth step, by soil type, with the weak-rock and
+// intermediate-geomaterial methods and the friction angle of sand from its blow count.
+//
+// Internal units: depths ft, stresses and strengths psf, f in tsf, base resistance in tons.
+// The step's interpolated values must already be in pass.atStep[layer] (computeStep in
+// StepComputation.h does that and then calls sideResistanceAtStep).
+#pragma once
+
+#include "MethodMessages.h"
+#include "PassState.h"
+#include "Problem.h"
+
+namespace vorlan::engine {
+
+inline constexpr float kPi = 3.142f;      // perimeters and base areas
+inline constexpr float kRockPi = 3.1416f; // the rock and geomaterial methods
+
+// Friction angle (degrees) of sand from SPT N and the vertical effective stress (psf).
+float frictionAngleFromBlows(float blows, float verticalStress);
+
+// Shear strength s (psf) along the socket and the step's base resistance (tons).
+struct SocketResult {
+    float shearStrength = 0;
+    float baseResistance = 0;
+};
+
+// Weak rock (type 6). Adds the step's modulus to the pass's running mean.
+SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile, int layer,
+                            float dz, PassState& pass, Messages& messages);
+
+// Decomposed rock or gravel (type 5), at step depth z.
+SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, float z, float WTD,
+                                           PassState& pass, Messages& messages);
+
+// The side coefficient at a step: the interpolated value, recomputed for a layer whose
+// coefficient was entered as zero (with the blow-count warning of computed gravel betas).
+float sideCoefficientAtStep(const Profile& profile, int layer, float z, float dz, float blows,
+                            Messages& messages);
+
+struct SideResult {
+    float shearStrength = 0; // psf, before the beta formulation replaces it
+    float f = 0;             // unit side resistance, tsf
+    float perimeter = 0;     // ft
+    float socketBase = 0;    // tons: the base resistance of the weak-rock or geomaterial method
+};
+
+SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& profile, int layer,
+                                float z, float dz, PassState& pass, Messages& messages);
+
+} // namespace vorlan::engine
