@@ -39,13 +39,13 @@ enum class SoilType : int {
 struct Profile {
     int NLAY = 0; // number of layers entered plus 1
 
-    LayerTable<float> SOIL{};    // soil type as read (a real)
-    LayerTable<int> soilType{};  // SOIL truncated toward zero
-    LayerTable<float> DEPTH{};   // bottom depth of the layer
+    LayerTable<float> SOIL{};     // soil type as read (a real)
+    LayerTable<int> soilType{};   // SOIL truncated toward zero
+    LayerTable<float> DEPTH{};    // bottom depth of the layer
     LayerTable<float> topDepth{}; // 0 for the first layer, else DEPTH of the layer above
 
-    TopBottom TRANLM;        // maximum unit side resistance (1e10 = no limit)
-    TopBottom maxEndBearing; // maximum unit base resistance (1e10 = no limit, < 0 = forced)
+    TopBottom TRANLM;               // maximum unit side resistance (1e10 = no limit)
+    TopBottom maxEndBearing;        // maximum unit base resistance (1e10 = no limit, < 0 = forced)
     LayerTable<float> sideFactor{}; // LRFD resistance factor on side resistance
     LayerTable<float> baseFactor{}; // LRFD resistance factor on base resistance
 
@@ -59,18 +59,18 @@ struct Profile {
     LayerTable<int> KOPT{};    // 1 = K, 2 = beta; set to 2 for gravelly sand and gravel
 
     // Rock (types 4, 6, 7) and intermediate geomaterial (type 5)
-    TopBottom QUR;   // rock unconfined compressive strength
-    TopBottom QUCON; // concrete compressive strength
-    TopBottom CS;    // spacing of discontinuities
-    TopBottom DISCT; // thickness of discontinuities
-    TopBottom BDS;   // socket diameter
-    TopBottom EL;    // rock modulus / Young's modulus / modulus of the rock core
-    TopBottom RQD;   // percent
-    TopBottom poissonRatio;      // type 5
+    TopBottom QUR;          // rock unconfined compressive strength
+    TopBottom QUCON;        // concrete compressive strength
+    TopBottom CS;           // spacing of discontinuities
+    TopBottom DISCT;        // thickness of discontinuities
+    TopBottom BDS;          // socket diameter
+    TopBottom EL;           // rock modulus / Young's modulus / modulus of the rock core
+    TopBottom RQD;          // percent
+    TopBottom poissonRatio; // type 5
     LayerTable<int> interfaceConditionTop{};    // type 6, 1 to 4
     LayerTable<int> interfaceConditionBottom{}; // type 6, 1 to 4
-    TopBottom slump;                // type 6, concrete slump
-    TopBottom interfaceFriction;    // type 6, degrees
+    TopBottom slump;                            // type 6, concrete slump
+    TopBottom interfaceFriction;                // type 6, degrees
 
     // Set during preparation for a layer whose side coefficient was entered as zero at
     // both ends; the coefficient is then recomputed at every step of the layer.
@@ -79,8 +79,8 @@ struct Profile {
 
 // The problem values of the input data file, with the defaults they have before reading.
 struct ProblemValues {
-    std::string title;  // exactly 72 characters after reading
-    bool si = false;    // unit system "SI" (unit number 2), otherwise "EN"
+    std::string title;       // exactly 72 characters after reading
+    bool si = false;         // unit system "SI" (unit number 2), otherwise "EN"
     int computationMode = 0; // 1 design load P given, 2 shaft length DGH given
     int loadDirection = 0;   // 1 compression, 2 uplift
     float upliftReduction = 0.7f;
@@ -94,10 +94,10 @@ struct ProblemValues {
 
     int layersEntered = 0;
     float WTD = 0, FST = 0, FSB = 0;
-    float P = 0;   // design load, mode 1
-    float DGH = 0; // shaft length, mode 2
+    float P = 0;             // design load, mode 1
+    float DGH = 0;           // shaft length, mode 2
     float proposedDepth = 0; // DGH in mode 2, otherwise 0
-    int rockCount = 0; // layers whose type is 4 or at least 6
+    int rockCount = 0;       // layers whose type is 4 or at least 6
 
     bool lrfd() const { return designMethod == 1; }
     bool uplift() const { return loadDirection == 2; }

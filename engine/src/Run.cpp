@@ -1,0 +1,45 @@
+#include "Run.h"
+
+#include "InputError.h"
+#include "InputStage.h"
+#include "RecordReader.h"
+#include "ReportHeading.h"
+#include "ReturnCodes.h"
+
+namespace vorlan::engine {
+
+Run::Run(RunStreams& streams, RunFileNames names, Clock clock)
+    : streams_(streams), names_(std::move(names)), clock_(std::move(clock)),
+      report_(streams.report), plot_(streams.plot), notes_(streams.notes),
+      console_(streams.console) {}
+
+int32_t Run::execute() {
+    errorIndicator = 0;
+    writeReportHeading(report_, names_);
+    writeDateBlock(report_, clock_ ? clock_() : systemLocalTime());
+
+    try {
+        if (streams_.input == nullptr)
+            throw InputError(names_.input, 0, "",
+                             "the file cannot be opened (" + streams_.inputError + ")");
+        RecordReader reader(*streams_.input, names_.input);
+        InputStageOutputs outputs{report_, console_, notes_};
+        readInputData(reader, problem_, profile_, outputs);
+    } catch (const InputError& error) {
+        writeInputError(error);
+        return kInputDataError;
+    }
+
+    // The later stages of the analysis follow here.
+    return errorIndicator;
+}
+
+void Run::writeInputError(const InputError& error) {
+    for (FixedWriter* w : {&console_, &notes_, &report_}) {
+        w->emptyLines(2).spaces(5).line("*********************ERROR**********************");
+        w->spaces(5).line(error.what());
+        w->spaces(5).line("The analysis has been stopped.").emptyLines(2);
+    }
+}
+
+} // namespace vorlan::engine
