@@ -1,0 +1,355 @@
+#include "GraphPainter.h"
+
+#include "AxisTicks.h"
+#include "AxisUnitLabel.h"
+#include "GeneralNumberFormat.h"
+#include "GraphPalette.h"
+#include "LayerFill.h"
+#include "MarkerShape.h"
+#include "PlotMapping.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace vorlan::toolkit {
+namespace {
+
+using platform::Brush;
+using platform::BrushStyle;
+using platform::Canvas;
+using platform::Font;
+using platform::Pen;
+using platform::PenStyle;
+using platform::Point;
+using platform::Rect;
+
+constexpr int kBold = 700;
+constexpr int kNormal = 400;
+constexpr int kUpwards = 90;
+// A zoomed-out or degenerate axis could ask for millions of ticks; none of them would be seen.
+constexpr long long kMostTicksPerAxis = 100000;
+
+const Brush kWhiteBrush{BrushStyle::Solid, platform::kWhite, platform::HatchStyle::Horizontal, 0};
+const Brush kClearBrush{BrushStyle::Clear, platform::kWhite, platform::HatchStyle::Horizontal, 0};
+
+class GraphPainter {
+public:
+    GraphPainter(Canvas& canvas, const TGraphPlot& graph, const GraphDrawingState& state,
+                 const std::vector<LegendEntry>& legend)
+        : canvas_(canvas), graph_(graph), state_(state), legend_(legend), plot_(state.layout.plot),
+          mapping_(state.layout.plot, state.ranges, graph.XOnTop), baseFont_(canvas.font()),
+          u_(canvasFontUnit(canvas, graph)), px_(state.pixelsPerInchX), py_(state.pixelsPerInchY) {}
+
+    void paint() {
+        canvas_.clearClip();
+        canvas_.setBrush(kWhiteBrush);
+        canvas_.fillRect(state_.area);
+        curvePen_ =
+            Pen{platform::kBlack,
+                std::max(1, (static_cast<int>(std::lround(px_ / 300.0)) + 1) * graph_.WidthLine),
+                PenStyle::Solid, platform::PenMode::Copy};
+        canvas_.setPen(curvePen_);
+        if (state_.area.width() < px_ || state_.area.height() < py_) return; // under an inch
+        canvas_.setClipRect(state_.area);
+        drawCaptions();
+        drawTicksGridAndLabels();
+        drawCurves();
+        if (state_.pictureMode) drawLegendBox();
+        if (graph_.ShowLayers && state_.layout.layerStrip)
+            drawLayerStrip(*state_.layout.layerStrip);
+        drawFrame();
+        canvas_.setFont(baseFont_);
+    }
+
+private:
+    void useTextFont(int weight, int angle, platform::Color color = platform::kBlack) {
+        Font font = baseFont_;
+        font.face = "Times New Roman";
+        font.height = u_;
+        font.weight = weight;
+        font.angle = angle;
+        font.color = color;
+        canvas_.setFont(font);
+    }
+
+    void drawCaptions() {
+        const Rect& area = state_.area;
+        useTextFont(kBold, 0);
+        const bool hasTitle = !graph_.Title.empty();
+        const std::string xCaption = axisCaption(graph_.XCaption, graph_.XUnits, graph_.Units());
+        const platform::Size xSize = canvas_.textExtent(xCaption);
+        const int xLeft = (area.left + area.right - xSize.width) / 2;
+        if (graph_.XOnTop) {
+            const int shift = hasTitle && graph_.TitleOnTop ? u_ / 8 + u_ : 0;
+            canvas_.textOut(xLeft, area.top + shift, xCaption);
+        } else {
+            const int shift = hasTitle && !graph_.TitleOnTop ? u_ / 8 + u_ : 0;
+            canvas_.textOut(xLeft, area.bottom - xSize.height - shift, xCaption);
+        }
+        if (hasTitle) {
+            const platform::Size titleSize = canvas_.textExtent(graph_.Title);
+            const int titleLeft = (area.left + area.right - titleSize.width) / 2;
+            const int titleTop = graph_.TitleOnTop ? area.top : area.bottom - titleSize.height;
+            canvas_.textOut(titleLeft, titleTop, graph_.Title);
+        }
+        useTextFont(kBold, kUpwards);
+        const std::string yCaption = axisCaption(graph_.YCaption, graph_.YUnits, graph_.Units());
+        const platform::Size ySize = canvas_.textExtent(yCaption);
+        canvas_.textOut(area.left, (area.bottom + area.top + ySize.width) / 2, yCaption);
+    }
+
+    void drawTicksGridAndLabels() {
+        const int tickCountX = majorTickCount(plot_.right - plot_.left, u_);
+        const int tickCountY = majorTickCount(plot_.bottom - plot_.top, u_);
+        if (tickCountX == 0 || tickCountY == 0) return;
+        const Pen gridPen{platform::kBlack, 1, PenStyle::Dotted, platform::PenMode::Copy};
+        const Pen tickPen{platform::kBlack, 1, PenStyle::Solid, platform::PenMode::Copy};
+
+        const AxisTicks ticksX = computeAxisTicks(state_.ranges.x, tickCountX);
+        if (ticksX.drawn() && ticksX.lastIndex - ticksX.firstIndex < kMostTicksPerAxis) {
+            const int edge = graph_.XOnTop ? plot_.top : plot_.bottom;
+            const int inward = graph_.XOnTop ? py_ / 16 : -(py_ / 16);
+            for (long long i = ticksX.firstIndex; i <= ticksX.lastIndex; ++i) {
+                const int x = mapping_.pixelX(ticksX.value(i));
+                if (x < plot_.left || x > plot_.right) continue;
+                if (AxisTicks::isMajor(i)) {
+                    line(gridPen, {x, plot_.top}, {x, plot_.bottom});
+                    useTextFont(kNormal, 0);
+                    const std::string label = formatTickLabel(ticksX.value(i));
+                    const platform::Size size = canvas_.textExtent(label);
+                    const int top = graph_.XOnTop ? plot_.top - py_ / 32 - size.height
+                                                  : plot_.bottom + py_ / 16;
+                    canvas_.textOut(x - size.width / 2, top, label);
+                }
+                line(tickPen, {x, edge}, {x, edge + inward});
+            }
+        }
+
+        const AxisTicks ticksY = computeAxisTicks(state_.ranges.y, tickCountY);
+        if (ticksY.drawn() && ticksY.lastIndex - ticksY.firstIndex < kMostTicksPerAxis) {
+            for (long long i = ticksY.firstIndex; i <= ticksY.lastIndex; ++i) {
+                const int y = mapping_.pixelY(ticksY.value(i));
+                if (y < plot_.top || y > plot_.bottom) continue;
+                if (AxisTicks::isMajor(i)) {
+                    line(gridPen, {plot_.left, y}, {plot_.right, y});
+                    useTextFont(kNormal, kUpwards);
+                    const std::string label = formatTickLabel(ticksY.value(i));
+                    const platform::Size size = canvas_.textExtent(label);
+                    canvas_.textOut(plot_.left - size.height - px_ / 32, y + size.width / 2, label);
+                }
+                line(tickPen, {plot_.left, y}, {plot_.left + px_ / 16, y});
+            }
+        }
+        canvas_.setPen(curvePen_);
+    }
+
+    void line(const Pen& pen, Point from, Point to) {
+        canvas_.setPen(pen);
+        canvas_.moveTo(from.x, from.y);
+        canvas_.lineTo(to.x, to.y);
+    }
+
+    void drawCurves() {
+        if (graph_.CurveCount() == 0 || graph_.Curves[0].Points.size() < 2) return;
+        canvas_.setClipRect(plot_);
+        int colourSlot = 0;
+        for (int index = 0; index < graph_.CurveCount(); ++index) {
+            const TLine& curve = graph_.Curves[index];
+            if (!curve.Active) continue;
+            if (curve.Visible) drawCurve(curve, index, paletteColor(colourSlot));
+            ++colourSlot; // a hidden curve keeps its colour slot
+        }
+        canvas_.setClipRect(state_.area);
+        curvePen_.color = platform::kBlack;
+        canvas_.setPen(curvePen_);
+        canvas_.setBrush(kWhiteBrush);
+    }
+
+    void drawCurve(const TLine& curve, int shape, platform::Color colour) {
+        Pen pen = curvePen_;
+        pen.color = colour;
+        canvas_.setPen(pen);
+        canvas_.setBrush(Brush{BrushStyle::Solid, colour, platform::HatchStyle::Horizontal, 0});
+        bool penDown = false;
+        for (std::size_t j = 0; j < curve.Points.size(); ++j) {
+            const TFloatPoint& point = curve.Points[j];
+            if (!std::isfinite(point.X) || !std::isfinite(point.Y)) {
+                penDown = false; // a value that is not a number breaks the line
+                continue;
+            }
+            const Point pixel = mapping_.toPixel(point);
+            if (penDown)
+                canvas_.lineTo(pixel.x, pixel.y);
+            else
+                canvas_.moveTo(pixel.x, pixel.y);
+            penDown = true;
+            if (graph_.Markers > 0 && j % static_cast<std::size_t>(graph_.Markers) == 0) {
+                canvas_.polygon(markerPolygon(pixel, shape, px_, py_));
+                canvas_.moveTo(pixel.x, pixel.y);
+            }
+        }
+    }
+
+    void drawLegendBox() {
+        useTextFont(kNormal, 0);
+        int shown = 0;
+        int widest = 0;
+        int textHeight = canvas_.textExtent("Ag").height;
+        for (const LegendEntry& entry : legend_) {
+            if (!isVisible(entry)) continue;
+            ++shown;
+            const platform::Size size = canvas_.textExtent(entry.text);
+            widest = std::max(widest, size.width);
+            textHeight = size.height;
+        }
+        // No visible curve, nothing to explain: an empty box would only hide part of the plot.
+        if (shown == 0) return;
+        const int rowHeight = py_ / 32 + textHeight;
+        const Rect box = legendBoxPlace(widest + (3 * px_) / 16, rowHeight * shown + py_ / 32);
+        canvas_.setBrush(kWhiteBrush);
+        canvas_.rectangle(box);
+        const int x = box.left + px_ / 16;
+        int y = box.top + py_ / 32;
+        for (std::size_t position = 0; position < legend_.size(); ++position) {
+            const LegendEntry& entry = legend_[position];
+            if (!isVisible(entry)) continue;
+            const int slot = static_cast<int>(position);
+            canvas_.polygon(markerPolygon({x, y + textHeight / 2}, slot, px_, py_));
+            useTextFont(kNormal, 0, paletteColor(slot));
+            canvas_.textOut(x + px_ / 16, y, entry.text);
+            y += rowHeight;
+        }
+        useTextFont(kNormal, 0, platform::kBlack);
+    }
+
+    // The box sits in the plot's bottom-right corner unless curves run through that corner and
+    // another corner of the plot is freer: a legend drawn over the ends of the curves would
+    // hide the capacities at the deepest shafts. Corners are tried bottom-right, bottom-left,
+    // top-right, top-left; the one crossed by the fewest curve samples wins.
+    Rect legendBoxPlace(int width, int height) const {
+        const std::array<Rect, 4> corners{{
+            {plot_.right - width, plot_.bottom - height, plot_.right, plot_.bottom},
+            {plot_.left, plot_.bottom - height, plot_.left + width, plot_.bottom},
+            {plot_.right - width, plot_.top, plot_.right, plot_.top + height},
+            {plot_.left, plot_.top, plot_.left + width, plot_.top + height},
+        }};
+        std::array<long long, 4> crossings{};
+        constexpr int kSamplesPerSegment = 8;
+        for (int index = 0; index < graph_.CurveCount(); ++index) {
+            const TLine& curve = graph_.Curves[index];
+            if (!curve.Active || !curve.Visible) continue;
+            Point previous;
+            bool hasPrevious = false;
+            for (const TFloatPoint& point : curve.Points) {
+                if (!std::isfinite(point.X) || !std::isfinite(point.Y)) {
+                    hasPrevious = false;
+                    continue;
+                }
+                const Point pixel = mapping_.toPixel(point);
+                const Point from = hasPrevious ? previous : pixel;
+                for (int step = 1; step <= kSamplesPerSegment; ++step) {
+                    const Point sample{from.x + (pixel.x - from.x) * step / kSamplesPerSegment,
+                                       from.y + (pixel.y - from.y) * step / kSamplesPerSegment};
+                    for (std::size_t c = 0; c < corners.size(); ++c)
+                        if (contains(corners[c], sample)) ++crossings[c];
+                }
+                previous = pixel;
+                hasPrevious = true;
+            }
+        }
+        std::size_t best = 0;
+        for (std::size_t c = 1; c < corners.size(); ++c)
+            if (crossings[c] < crossings[best]) best = c;
+        return corners[best];
+    }
+
+    static bool contains(const Rect& rect, Point point) {
+        return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top &&
+               point.y <= rect.bottom;
+    }
+
+    bool isVisible(const LegendEntry& entry) const {
+        return entry.curveIndex >= 0 && entry.curveIndex < graph_.CurveCount() &&
+               graph_.Curves[entry.curveIndex].Visible;
+    }
+
+    void drawLayerStrip(const Rect& strip) {
+        canvas_.setClipRect(strip);
+        const bool largeTextures = state_.pictureMode && !state_.bitmapMode; // printing
+        const Pen outline{platform::kBlack, 1, PenStyle::Solid, platform::PenMode::Copy};
+        Font nameFont = baseFont_;
+        nameFont.weight = kNormal;
+        nameFont.angle = 0;
+        nameFont.color = platform::kBlack;
+        int bandTop = strip.top;
+        for (int i = 0; i < graph_.LayerCount(); ++i) {
+            const TLine& layer = graph_.Layers[i];
+            if (layer.Points.empty()) continue;
+            const TFloatPoint& bottomPoint = layer.Points.front();
+            if (!std::isfinite(bottomPoint.Y)) continue;
+            const int y = std::min(mapping_.pixelY(bottomPoint.Y), plot_.bottom);
+            if (y <= bandTop) continue; // above the previous layer's bottom: nothing to show
+            const bool last = i == graph_.LayerCount() - 1;
+            const Rect band{strip.left, bandTop, strip.right - 1, last ? y : y + 1};
+            canvas_.setPen(outline);
+            canvas_.setBrush(layerFillBrush(bottomPoint.X, largeTextures));
+            canvas_.rectangle(band);
+            canvas_.setFont(nameFont);
+            const platform::Size size = canvas_.textExtent(layer.Name);
+            canvas_.textOut((band.left + band.right - size.width) / 2,
+                            (band.top + band.bottom - size.height) / 2, layer.Name,
+                            platform::kWhite);
+            bandTop = y;
+        }
+        canvas_.setClipRect(state_.area);
+        canvas_.setBrush(kWhiteBrush);
+    }
+
+    void drawFrame() {
+        canvas_.setPen(Pen{platform::kBlack, 1, PenStyle::Solid, platform::PenMode::Copy});
+        canvas_.setBrush(kClearBrush);
+        canvas_.rectangle(Rect{plot_.left, plot_.top, plot_.right + 1, plot_.bottom + 1});
+        canvas_.setBrush(kWhiteBrush);
+    }
+
+    Canvas& canvas_;
+    const TGraphPlot& graph_;
+    const GraphDrawingState& state_;
+    const std::vector<LegendEntry>& legend_;
+    const Rect plot_;
+    const PlotMapping mapping_;
+    const Font baseFont_;
+    const int u_;
+    const int px_;
+    const int py_;
+    Pen curvePen_;
+};
+
+} // namespace
+
+int widestLayerNameWidth(Canvas& canvas, const TGraphPlot& graph) {
+    const Font saved = canvas.font();
+    Font nameFont = saved;
+    nameFont.weight = kNormal;
+    nameFont.angle = 0;
+    canvas.setFont(nameFont);
+    int widest = 0;
+    for (int i = 0; i < graph.LayerCount(); ++i)
+        widest = std::max(widest, canvas.textExtent(graph.Layers[i].Name).width);
+    canvas.setFont(saved);
+    return widest;
+}
+
+int canvasFontUnit(const Canvas& canvas, const TGraphPlot& graph) {
+    return fontUnit(canvas.font().height, graph.SizeFont);
+}
+
+void paintGraph(Canvas& canvas, const TGraphPlot& graph, const GraphDrawingState& state,
+                const std::vector<LegendEntry>& legend) {
+    GraphPainter(canvas, graph, state, legend).paint();
+}
+
+} // namespace vorlan::toolkit
