@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct SideCase {
     float expectedF;         // tsf
     float expectedPerimeter; // ft
 };
+
+void PrintTo(const SideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void dense(Profile& p, int i) {
     setBoth(p.GAMMA, i, 120.0f);
@@ -351,6 +356,10 @@ struct DegenerateCase {
     std::function<void(Profile&, int)> setUp;
     std::string warning;
 };
+
+void PrintTo(const DegenerateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DegenerateInput : public ::testing::TestWithParam<DegenerateCase> {};
 
