@@ -1,0 +1,362 @@
+#include "GraphPainter.h"
+#include "GraphPalette.h"
+#include "LayerFill.h"
+#include "RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace vorlan::toolkit;
+using vorlan::platform::BrushStyle;
+using vorlan::platform::CanvasCall;
+using vorlan::platform::CanvasCallKind;
+using vorlan::platform::Color;
+using vorlan::platform::HatchStyle;
+using vorlan::platform::PenStyle;
+using vorlan::platform::Point;
+using vorlan::platform::RecordingCanvas;
+using vorlan::platform::Rect;
+
+namespace {
+
+// An 800 x 600 window at 96 pixels per inch with the window's 14-pixel font: u = 14 and the
+// plot rectangle is (41, 41, 769, 569), 728 x 528 pixels (see the layout tests).
+const Rect kArea{0, 0, 800, 600};
+const Rect kPlot{41, 41, 769, 569};
+
+GraphDrawingState stateFor(const TGraphPlot& graph, RecordingCanvas& canvas, bool picture = false,
+                           bool bitmap = false) {
+    GraphDrawingState state;
+    state.area = kArea;
+    state.pixelsPerInchX = canvas.pixelsPerInchX();
+    state.pixelsPerInchY = canvas.pixelsPerInchY();
+    state.layout = screenPlotLayout(graph, kArea, 96, 96, canvasFontUnit(canvas, graph));
+    state.ranges = *computeDataRanges(graph);
+    state.pictureMode = picture;
+    state.bitmapMode = bitmap;
+    return state;
+}
+
+void paint(RecordingCanvas& canvas, const TGraphPlot& graph, bool picture = false,
+           bool bitmap = false) {
+    paintGraph(canvas, graph, stateFor(graph, canvas, picture, bitmap), buildLegendEntries(graph));
+}
+
+// Curves of 16 points from (0, 0) to (150, 60): ranges 0..150 and 0..60.
+void diagonalCurves(TGraphPlot& graph, int count) {
+    graph.SetCurveCount(count);
+    graph.SetPointCount(16);
+    for (int c = 0; c < count; ++c)
+        for (int j = 0; j < 16; ++j)
+            graph.Curves[c].Points[j] = {j * 10.0L, j * 4.0L};
+}
+
+std::vector<CanvasCall> clippedTo(const RecordingCanvas& canvas, CanvasCallKind kind,
+                                  const Rect& clip) {
+    std::vector<CanvasCall> calls;
+    for (const CanvasCall& call : canvas.callsOfKind(kind))
+        if (call.clip && *call.clip == clip) calls.push_back(call);
+    return calls;
+}
+
+const CanvasCall* findText(const RecordingCanvas& canvas, const std::string& text, int angle = 0) {
+    for (const CanvasCall& call : canvas.calls())
+        if (call.kind == CanvasCallKind::TextOut && call.text == text && call.font.angle == angle)
+            return &call;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(GraphPainter, MarkersAtTheFirstPointAndEveryMultiple) {
+    const struct {
+        int markers;
+        std::vector<Point> centres;
+    } cases[] = {
+        // point j maps to x = 41 + round(j x 10 / 150 x 728), y = 41 + round(j x 4 / 60 x 528)
+        {5, {{41, 41}, {284, 217}, {526, 393}, {769, 569}}},
+        {0, {}},
+        {20, {{41, 41}}},
+    };
+    for (const auto& c : cases) {
+        TGraphPlot graph;
+        diagonalCurves(graph, 1);
+        graph.Markers = c.markers;
+        RecordingCanvas canvas(96, 96);
+        paint(canvas, graph);
+        const auto markers = clippedTo(canvas, CanvasCallKind::Polygon, kPlot);
+        ASSERT_EQ(markers.size(), c.centres.size()) << "Markers " << c.markers;
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            // Curve 0 has the triangle on a vertex: first vertex 1/32 inch (3 px) below the point.
+            ASSERT_EQ(markers[i].points.size(), 4u);
+            EXPECT_EQ(markers[i].points[0], (Point{c.centres[i].x, c.centres[i].y + 3}));
+        }
+    }
+    TGraphPlot every;
+    diagonalCurves(every, 1);
+    RecordingCanvas canvas(96, 96);
+    paint(canvas, every);
+    EXPECT_EQ(clippedTo(canvas, CanvasCallKind::Polygon, kPlot).size(), 16u);
+    EXPECT_EQ(clippedTo(canvas, CanvasCallKind::LineTo, kPlot).size(), 15u);
+}
+
+TEST(GraphPainter, MarkerShapesByCurveIndex) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 4);
+    graph.Markers = 100; // first point only
+    RecordingCanvas canvas(96, 96);
+    paint(canvas, graph);
+    const auto markers = clippedTo(canvas, CanvasCallKind::Polygon, kPlot);
+    ASSERT_EQ(markers.size(), 4u);
+    EXPECT_EQ(markers[0].points.size(), 4u); // triangle, closed
+    EXPECT_EQ(markers[1].points.size(), 5u); // square, closed
+    EXPECT_EQ(markers[2].points.size(), 4u); // shape 2: three corners, vertex on top, closed
+    EXPECT_EQ(markers[2].points[0], (Point{41, 38}));
+    EXPECT_EQ(markers[3].points.size(), 5u); // shape 3: four corners, closed
+    // The square stands on its side: corners at +-round(sin 45 x 3) = +-2.
+    EXPECT_EQ(markers[1].points[0], (Point{43, 39}));
+}
+
+TEST(GraphPainter, HiddenCurveKeepsItsColourSlotInactiveOneDoesNot) {
+    auto lineColours = [](const TGraphPlot& graph) {
+        RecordingCanvas canvas(96, 96);
+        paint(canvas, graph);
+        std::vector<Color> colours;
+        for (const CanvasCall& call : clippedTo(canvas, CanvasCallKind::LineTo, kPlot))
+            if (colours.empty() || !(colours.back() == call.pen.color))
+                colours.push_back(call.pen.color);
+        return colours;
+    };
+    TGraphPlot graph;
+    diagonalCurves(graph, 3);
+    graph.Curves[1].Visible = false;
+    EXPECT_EQ(lineColours(graph),
+              (std::vector<Color>{paletteColor(0), paletteColor(2)})); // black, red
+    graph.Curves[1].Visible = true;
+    graph.Curves[1].Active = false;
+    EXPECT_EQ(lineColours(graph),
+              (std::vector<Color>{paletteColor(0), paletteColor(1)})); // black, blue
+    EXPECT_EQ(paletteColor(2), (Color{255, 0, 0}));
+    EXPECT_EQ(paletteColor(18), (Color{0, 0, 255}));
+}
+
+TEST(GraphPainter, OnePointFirstCurveSuppressesAllCurves) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 2);
+    graph.Curves[0].Points.resize(1);
+    RecordingCanvas canvas(96, 96);
+    paint(canvas, graph);
+    EXPECT_TRUE(clippedTo(canvas, CanvasCallKind::LineTo, kPlot).empty());
+    EXPECT_TRUE(clippedTo(canvas, CanvasCallKind::Polygon, kPlot).empty());
+}
+
+TEST(GraphPainter, AreaUnderAnInchShowsOnlyItsBackground) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 1);
+    RecordingCanvas canvas(96, 96);
+    GraphDrawingState state = stateFor(graph, canvas);
+    state.area = {0, 0, 95, 600};
+    paintGraph(canvas, graph, state, buildLegendEntries(graph));
+    const auto fills = canvas.callsOfKind(CanvasCallKind::FillRect);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].brush.color, (Color{255, 255, 255}));
+    EXPECT_TRUE(canvas.callsOfKind(CanvasCallKind::TextOut).empty());
+    EXPECT_TRUE(canvas.callsOfKind(CanvasCallKind::LineTo).empty());
+    EXPECT_TRUE(canvas.callsOfKind(CanvasCallKind::Rectangle).empty());
+}
+
+TEST(GraphPainter, CaptionsTickLabelsGridAndFrame) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 1);
+    graph.XCaption = "Load";
+    graph.XUnits = "F2";
+    graph.YCaption = "Depth";
+    graph.YUnits = "L2";
+    RecordingCanvas canvas(96, 96); // 7-pixel characters at u = 14
+    paint(canvas, graph);
+
+    const CanvasCall* xCaption = findText(canvas, "Load (tons)");
+    ASSERT_NE(xCaption, nullptr);
+    EXPECT_EQ(xCaption->font.weight, 700);
+    EXPECT_EQ(xCaption->points[0], (Point{(800 - 77) / 2, 0})); // centred, on the top edge
+    const CanvasCall* yCaption = findText(canvas, "Depth (ft)", 90);
+    ASSERT_NE(yCaption, nullptr);
+    EXPECT_EQ(yCaption->font.angle, 90);
+    EXPECT_EQ(yCaption->points[0], (Point{0, (600 + 70) / 2}));
+
+    // X: 0..150 over 8 intervals -> major 10; "150" (21 px) centred on 769 with its bottom
+    // 96 div 32 = 3 above T: top = 41 - 3 - 14 = 24.
+    const CanvasCall* lastX = findText(canvas, "150");
+    ASSERT_NE(lastX, nullptr);
+    EXPECT_EQ(lastX->points[0], (Point{769 - 10, 24}));
+    EXPECT_EQ(lastX->font.weight, 400);
+    // Y: 0..60 over 6 intervals -> major 10; "60" upright at x = 41 - 14 - 3 = 24,
+    // starting 14 / 2 = 7 below its tick at 569.
+    const CanvasCall* lastY = findText(canvas, "60", 90);
+    ASSERT_NE(lastY, nullptr);
+    EXPECT_EQ(lastY->font.angle, 90);
+    EXPECT_EQ(lastY->points[0], (Point{24, 576}));
+
+    // 16 vertical and 7 horizontal dotted grid lines; 76 + 31 ticks of one pixel.
+    int dotted = 0;
+    int ticks = 0;
+    for (const CanvasCall& line : canvas.callsOfKind(CanvasCallKind::LineTo)) {
+        if (line.pen.style == PenStyle::Dotted)
+            ++dotted;
+        else if (line.clip && *line.clip == kArea && line.pen.width == 1)
+            ++ticks;
+    }
+    EXPECT_EQ(dotted, 16 + 7);
+    EXPECT_EQ(ticks, 76 + 31);
+
+    const auto rectangles = canvas.callsOfKind(CanvasCallKind::Rectangle);
+    ASSERT_FALSE(rectangles.empty());
+    EXPECT_EQ(rectangles.back().rect, (Rect{41, 41, 770, 570}));
+    EXPECT_EQ(rectangles.back().brush.style, BrushStyle::Clear);
+}
+
+TEST(GraphPainter, HorizontalLabelsBelowThePlotWhenAxisIsAtTheBottom) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 1);
+    graph.XOnTop = false; // plot (41, 31, 769, 559); labels' tops 96 div 16 = 6 below B
+    RecordingCanvas canvas(96, 96);
+    paint(canvas, graph);
+    const CanvasCall* label = findText(canvas, "150");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->points[0].y, 565);
+}
+
+TEST(GraphPainter, LegendBoxOnlyInPicturesBottomRightWhenFree) {
+    TGraphPlot graph;
+    graph.SetCurveCount(2);
+    graph.SetPointCount(16);
+    for (int j = 0; j < 16; ++j) {
+        graph.Curves[0].Points[j] = {j * 10.0L, j * 0.2L}; // near the top
+        graph.Curves[1].Points[j] = {0, j * 4.0L};         // down the left edge
+    }
+    RecordingCanvas window(96, 96);
+    paint(window, graph);
+    EXPECT_EQ(window.callsOfKind(CanvasCallKind::Rectangle).size(), 1u); // the frame only
+
+    RecordingCanvas picture(96, 96);
+    paint(picture, graph, true, true);
+    const auto rectangles = picture.callsOfKind(CanvasCallKind::Rectangle);
+    ASSERT_EQ(rectangles.size(), 2u);
+    // W = 8 characters x 7 = 56, h = 14: left = 769 - 56 - 288 div 16 = 695;
+    // top = 569 - (3 + 14) x 2 - 3 = 532.
+    EXPECT_EQ(rectangles[0].rect, (Rect{695, 532, 769, 569}));
+    const CanvasCall* first = findText(picture, "Curve #1");
+    const CanvasCall* second = findText(picture, "Curve #2");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->points[0], (Point{707, 535}));
+    EXPECT_EQ(second->points[0], (Point{707, 552}));
+    EXPECT_EQ(second->font.color, paletteColor(1));
+}
+
+TEST(GraphPainter, LegendBoxLeavesACornerTheCurvesRunThrough) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 1); // from the top-left to the bottom-right corner
+    RecordingCanvas picture(96, 96);
+    paint(picture, graph, true, true);
+    const auto rectangles = picture.callsOfKind(CanvasCallKind::Rectangle);
+    ASSERT_EQ(rectangles.size(), 2u);
+    EXPECT_EQ(rectangles[0].rect.left, kPlot.left);
+    EXPECT_EQ(rectangles[0].rect.bottom, kPlot.bottom);
+}
+
+TEST(GraphPainter, LegendCountsHiddenEntriesForColourAndShape) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 2);
+    graph.Curves[0].Visible = false;
+    RecordingCanvas picture(96, 96);
+    paint(picture, graph, true, true);
+    const CanvasCall* entry = findText(picture, "Curve #2");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->font.color, paletteColor(1));
+    EXPECT_EQ(findText(picture, "Curve #1"), nullptr);
+    // The legend marker (outside the curve clip) is the square of position 1.
+    const auto markers = clippedTo(picture, CanvasCallKind::Polygon, kArea);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0].points.size(), 5u);
+    EXPECT_EQ(markers[0].pen.color, (Color{0, 0, 0}));
+}
+
+TEST(GraphPainter, LayerStripBandsFillsAndNames) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 1); // depth 0..60
+    graph.ShowLayers = true;
+    graph.SetLayerCount(3);
+    graph.SetLayerPointCount(1);
+    graph.Layers[0] = {};
+    graph.Layers[0].Points = {{7, 10}};
+    graph.Layers[0].Name = " SAND ";
+    graph.Layers[1].Points = {{1, 30}};
+    graph.Layers[1].Name = " CLAY ";
+    graph.Layers[2].Points = {{9, 90}}; // below the plotted depths: ends at B
+    graph.Layers[2].Name = " ROCK ";
+
+    auto bands = [&](bool picture, bool bitmap) {
+        RecordingCanvas canvas(96, 96);
+        paint(canvas, graph, picture, bitmap);
+        const Rect strip{692, 41, 769, 569}; // screen layout: R = 673
+        return std::make_pair(clippedTo(canvas, CanvasCallKind::Rectangle, strip),
+                              clippedTo(canvas, CanvasCallKind::TextOut, strip));
+    };
+    const auto [windowBands, names] = bands(false, false);
+    ASSERT_EQ(windowBands.size(), 3u);
+    // Layer bottoms: 41 + round(10 / 60 x 528) = 129, 41 + 264 = 305, then B.
+    EXPECT_EQ(windowBands[0].rect, (Rect{692, 41, 768, 130}));
+    EXPECT_EQ(windowBands[1].rect, (Rect{692, 129, 768, 306}));
+    EXPECT_EQ(windowBands[2].rect, (Rect{692, 305, 768, 569}));
+    EXPECT_EQ(windowBands[0].brush.style, BrushStyle::Pattern);
+    EXPECT_EQ(windowBands[0].brush.texture, 1);  // sand: small dots
+    EXPECT_EQ(windowBands[1].brush.texture, 13); // clay: thin diagonal lines
+    EXPECT_EQ(windowBands[2].brush.texture, 5);  // rock: brick bond
+    ASSERT_EQ(names.size(), 3u);
+    // " SAND " is 6 x 7 = 42 pixels at the canvas font's own 14 pixels, centred in its band.
+    EXPECT_EQ(names[0].text, " SAND ");
+    EXPECT_EQ(names[0].points[0], (Point{(692 + 768 - 42) / 2, (41 + 130 - 14) / 2}));
+    EXPECT_EQ(names[0].textBackground, (Color{255, 255, 255}));
+
+    const auto [printedBands, printedNames] = bands(true, false); // printing: larger textures
+    ASSERT_EQ(printedBands.size(), 3u);
+    EXPECT_EQ(printedBands[0].brush.texture, 2);
+    EXPECT_EQ(printedBands[1].brush.texture, 14);
+    EXPECT_EQ(printedBands[2].brush.texture, 6);
+    const auto [savedBands, savedNames] = bands(true, true); // saving: the smaller ones
+    EXPECT_EQ(savedBands[0].brush.texture, 1);
+}
+
+TEST(GraphPainter, PatternCodesPickHatchesAndTextures) {
+    const struct {
+        long double code;
+        BrushStyle style;
+        HatchStyle hatch;
+        int texture;
+    } cases[] = {
+        {2, BrushStyle::Hatched, HatchStyle::ForwardDiagonal, 0},
+        {3, BrushStyle::Hatched, HatchStyle::Cross, 0},
+        {4, BrushStyle::Hatched, HatchStyle::DiagonalCross, 0},
+        {5, BrushStyle::Hatched, HatchStyle::Horizontal, 0},
+        {6, BrushStyle::Hatched, HatchStyle::Vertical, 0},
+        {8, BrushStyle::Pattern, HatchStyle::Horizontal, 3},
+        {10, BrushStyle::Pattern, HatchStyle::Horizontal, 7},
+        {11, BrushStyle::Pattern, HatchStyle::Horizontal, 9},
+        {12, BrushStyle::Pattern, HatchStyle::Horizontal, 11},
+        {0, BrushStyle::Clear, HatchStyle::Horizontal, 0},
+        {13, BrushStyle::Clear, HatchStyle::Horizontal, 0},
+        {7.5L, BrushStyle::Clear, HatchStyle::Horizontal, 0},
+    };
+    for (const auto& c : cases) {
+        const auto brush = layerFillBrush(c.code, false);
+        EXPECT_EQ(brush.style, c.style) << static_cast<double>(c.code);
+        if (c.style == BrushStyle::Hatched) {
+            EXPECT_EQ(brush.hatch, c.hatch);
+            EXPECT_EQ(brush.color, (Color{0, 0, 0}));
+        }
+        if (c.style == BrushStyle::Pattern) {
+            EXPECT_EQ(brush.texture, c.texture);
+        }
+    }
+}
