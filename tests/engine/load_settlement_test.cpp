@@ -232,6 +232,24 @@ TEST(LoadSettlement, SiProblemReportsKilonewtonsAndMetres) {
     EXPECT_NE(s.tz.str().find("KPA"), std::string::npos);
 }
 
+TEST(LoadSettlement, SegmentIterationStopsAtItsRoundLimitWithOneWarning) {
+    // A shaft modulus of 0 leaves every segment's midpoint movement undefined, so no segment
+    // ever settles: each stops after 200 rounds, the pass still ends, the run notes carry one
+    // warning naming the first segment's depth (20 ft - 0.5 ft = 234 in) and nothing
+    // undefined reaches the report.
+    LoadSettlementInput in = sandShaft(CurveBound::Averaged);
+    in.EcEntered = 0;
+    Streams s;
+    const auto r = runLoadSettlementPass(in, s.outputs());
+    EXPECT_EQ(r.error, 0);
+    const std::string notes = s.notes.str();
+    const std::string warning = "WARNING: THE SEGMENT MOVEMENT AT DEPTH X =  0.2340E+03 IN.";
+    ASSERT_NE(notes.find(warning), std::string::npos) << notes;
+    EXPECT_EQ(notes.find(warning, notes.find(warning) + 1), std::string::npos);
+    EXPECT_EQ(s.report.str().find("inf"), std::string::npos);
+    EXPECT_EQ(s.report.str().find("nan"), std::string::npos);
+}
+
 TEST(LoadSettlement, ErrorFourWhenTipLiesBelowTheProfile) {
     LoadSettlementInput in = clayShaft(CurveBound::Averaged);
     in.tipDepth = 26; // 312 in, below the clay's last step at 300 in
