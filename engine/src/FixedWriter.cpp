@@ -19,33 +19,33 @@ std::string rightAligned(const std::string& body, int width) {
     return std::string(static_cast<size_t>(width) - body.size(), ' ') + body;
 }
 
-// True when the exact binary value lies exactly halfway between two neighbours at the
-// digit `roundIndex` (0 = the leading significant digit is the first one dropped), as
-// 0.25 does for one decimal. Such values round away from zero, as engineers expect;
-// the C library would round them to even.
-bool isHalfwayAt(double value, int roundIndex) {
-    if (roundIndex < 0 || value == 0.0) return false;
-    constexpr int kDigits = 60; // well past the 17 digits a double carries
-    if (roundIndex >= kDigits) return false;
+// The exact binary value's leading significant digits and its decimal exponent
+// (value = 0.d1d2d3... x 10^(exponent + 1)), far past the 17 digits a double carries.
+struct ExactDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+ExactDigits exactDigits(double value) {
+    constexpr int kDigits = 60;
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%.*e", kDigits, std::fabs(value));
-    // buffer: d.ddd...e+XX; collect the significant digits
-    std::string digits;
-    for (const char* p = buffer; *p != 'e' && *p != '\0'; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
-    if (digits[static_cast<size_t>(roundIndex)] != '5') return false;
-    for (size_t i = static_cast<size_t>(roundIndex) + 1; i < digits.size(); ++i)
-        if (digits[i] != '0') return false;
-    return true;
+    ExactDigits result;
+    const char* p = buffer;
+    for (; *p != 'e' && *p != '\0'; ++p)
+        if (*p >= '0' && *p <= '9') result.digits += *p;
+    if (*p == 'e') result.exponent = std::atoi(p + 1);
+    return result;
 }
 
-int decimalExponent(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
-    const char* e = buffer;
-    while (*e != 'e')
-        ++e;
-    return std::atoi(e + 1);
+// True when the exact binary value lies exactly halfway between two neighbours once cut
+// after `keptDigits` significant digits, as 0.25 does for one decimal. Such values round
+// away from zero, as engineers expect; the C library would round them to even.
+bool isHalfway(const ExactDigits& exact, int keptDigits) {
+    if (keptDigits < 0 || keptDigits >= static_cast<int>(exact.digits.size())) return false;
+    const auto at = static_cast<size_t>(keptDigits);
+    if (exact.digits[at] != '5') return false;
+    return exact.digits.find_first_not_of('0', at + 1) == std::string::npos;
 }
 
 // Moves a halfway value one unit in the last place away from zero so that the C
@@ -87,8 +87,10 @@ std::string formatInteger(long long value, int width, int minDigits) {
 std::string formatFixed(double value, int width, int decimals) {
     if (width <= 0) return {};
     if (!std::isfinite(value) || decimals < 0) return asterisks(width);
-    if (value != 0.0 && isHalfwayAt(value, decimalExponent(value) + 1 + decimals))
-        value = nudgedAwayFromZero(value);
+    if (value != 0.0) {
+        const ExactDigits exact = exactDigits(value);
+        if (isHalfway(exact, exact.exponent + 1 + decimals)) value = nudgedAwayFromZero(value);
+    }
     std::string body;
     body.resize(static_cast<size_t>(decimals) + 400);
     int n = std::snprintf(body.data(), body.size(), "%.*f", decimals, value);
@@ -104,7 +106,7 @@ std::string formatFixed(double value, int width, int decimals) {
 std::string formatExponent(double value, int width, int decimals) {
     if (width <= 0) return {};
     if (!std::isfinite(value) || decimals < 1) return asterisks(width);
-    if (value != 0.0 && isHalfwayAt(value, decimals)) value = nudgedAwayFromZero(value);
+    if (value != 0.0 && isHalfway(exactDigits(value), decimals)) value = nudgedAwayFromZero(value);
     // d.ddd...e+XX with `decimals` significant digits, rewritten as 0.ddd...E+(XX+1)
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%.*e", decimals - 1, std::fabs(value));

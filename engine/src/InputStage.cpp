@@ -14,9 +14,8 @@ namespace {
 // One item of a layer's data row: where the value goes and how it is read.
 struct RowItem {
     const char* name;
-    float* real = nullptr;    // a real item
-    int* integer = nullptr;   // an integer item kept as an integer
-    float* counted = nullptr; // an integer item (a blow count) kept as a real
+    float* real = nullptr;  // a real item
+    int* integer = nullptr; // an integer item
 };
 
 // Reads one data row of a layer: a record of the items in order.
@@ -28,10 +27,8 @@ void readRow(RecordReader& reader, const std::vector<RowItem>& items, int layer,
         const std::string name = item.name + where;
         if (item.real != nullptr)
             *item.real = reader.readReal(name);
-        else if (item.integer != nullptr)
-            *item.integer = reader.readInteger(name);
         else
-            *item.counted = static_cast<float>(reader.readInteger(name));
+            *item.integer = reader.readInteger(name);
     }
 }
 
@@ -47,7 +44,7 @@ std::vector<RowItem> rowItems(Profile& p, int i, int type, bool top) {
                 {"GAMMA (total unit weight)", at(p.GAMMA)},
                 {"PHI (friction angle)", at(p.PHI)},
                 {"CU (cohesion)", at(p.CU)},
-                {"BLOWS (blow count, an integer)", nullptr, nullptr, at(p.BLOWS)},
+                {"BLOWS (blow count)", at(p.BLOWS)},
                 {"TRANLM (maximum side friction)", at(p.TRANLM)},
                 {"maximum end bearing", at(p.maxEndBearing)},
                 {"side resistance factor", phis},
@@ -67,7 +64,7 @@ std::vector<RowItem> rowItems(Profile& p, int i, int type, bool top) {
                 {"base resistance factor", phib}};
     case 5:
         return {{"GAMMA (total unit weight)", at(p.GAMMA)},
-                {"BLOWS (blow count, an integer)", nullptr, nullptr, at(p.BLOWS)},
+                {"BLOWS (blow count)", at(p.BLOWS)},
                 {"Poisson's ratio", at(p.poissonRatio)},
                 {"EL (Young's modulus)", at(p.EL)},
                 {"BDS (socket diameter)", at(p.BDS)},
@@ -90,7 +87,7 @@ std::vector<RowItem> rowItems(Profile& p, int i, int type, bool top) {
                 {"base resistance factor", phib}};
     default: // 8 gravelly sand, 9 gravel
         return {{"GAMMA (total unit weight)", at(p.GAMMA)},
-                {"BLOWS (blow count, an integer)", nullptr, nullptr, at(p.BLOWS)},
+                {"BLOWS (blow count)", at(p.BLOWS)},
                 {"beta (side coefficient)", at(p.sideCoefficient)},
                 {"TRANLM (maximum side friction)", at(p.TRANLM)},
                 {"maximum end bearing", at(p.maxEndBearing)},

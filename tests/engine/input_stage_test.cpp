@@ -213,6 +213,14 @@ TEST(InputStage, UnitNumberOtherThanTwoIsEnglish) {
     }
 }
 
+TEST(InputStage, BlowCountIsARealItem) {
+    // only the unit number, the integers of line 3, the layer count, the coefficient kind
+    // and the interface condition must be plain integers
+    MemoryRun run(clayProblem("1", "2 1 1 1 1 2", "1 10 20 2 3", "6 120 0 1000 8.5 0 0 1 1"));
+    ASSERT_EQ(run.execute(), kClean) << run.notes.str();
+    EXPECT_FLOAT_EQ(run.run->profile().BLOWS.top[2], 8.5f);
+}
+
 struct MalformedCase {
     std::string name;
     std::string text;
