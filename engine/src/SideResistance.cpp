@@ -117,14 +117,10 @@ float frictionAngleFromBlows(float blows, float verticalStress) {
     return n <= 90.0f ? c() : 44.0f;
 }
 
-SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile, int layer,
-                            float dz, PassState& pass, Messages& messages) {
-    const StepValues& v = pass.atStep[layer];
+WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
+                                    const StepValues& v, float socketLength, float socketMovement,
+                                    PassState& pass, Messages& messages) {
     const int firstRock = firstWeakOrStrongerLayer(profile, layer);
-    float socketLength = std::max(dz, profile.BDS.bottom[firstRock]);
-    if (socketLength < 0.0f) {
-        socketLength = 1.0f;
-    }
     const float interfaceFriction = v.interfaceFriction * kDegreesToRadians;
     const float qu = v.rockStrength;
     const float socketDiameter = pass.diameterRatio * v.socketDiameter;
@@ -137,11 +133,12 @@ SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile
     const bool smooth = condition == 2 || condition == 4;
     const bool openJoints = condition == 3 || condition == 4;
 
+    WeakRockEvaluation result;
     if (qu <= 0.0f) {
         layerWarning(pass, messages, layer, LayerWarning::ZeroRockStrength,
                      "THE ROCK STRENGTH OF THE WEAK ROCK IS 0.",
                      "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
-        return {};
+        return result;
     }
 
     // Fluid concrete pressure at the mid-depth of the socket, the head limited to 40 ft.
@@ -158,37 +155,36 @@ SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile
         openJoints ? charts::modulusRatioOpenJoints : charts::modulusRatioClosedJoints, v.rqd);
     const float fa = fa0 * interpolateCurve(charts::jointingFactor, modulusRatio);
     const float massModulus = modulusRatio * intactModulus; // tsf
+    result.fa = fa;
 
-    float n = 0.0f;
     if (!smooth) {
-        n = normalStress / qu;
+        result.n = normalStress / qu;
     } else {
         // Without a concrete pressure the modulus ratio is unbounded: the last curve applies.
         const float modulusToStress = normalStress > 0.0f ? massModulus * 2000.0f / normalStress
                                                           : charts::rockN.parameter.back();
-        n = interpolateFamily(charts::rockN, modulusToStress, qu / kRockAtmosphericPressure);
+        result.n = interpolateFamily(charts::rockN, modulusToStress, qu / kRockAtmosphericPressure);
     }
 
-    SocketResult result;
-    bool degenerate = false;
     if (socketDiameter <= 0.0f) {
         layerWarning(pass, messages, layer, LayerWarning::ZeroSocketDiameter,
                      "THE SOCKET DIAMETER IS 0.",
                      "THE SOCKET CARRIES NO BASE RESISTANCE AND NO ROUGHNESS GAIN.");
-        degenerate = true;
     } else if (socketLength <= 0.0f) {
         layerWarning(pass, messages, layer, LayerWarning::ZeroSocketLength,
                      "THE SOCKET LENGTH IS 0.",
                      "THE SOCKET CARRIES NO BASE RESISTANCE; KF TAKES ITS LIMIT 1.");
+        // theta grows without bound as the socket shortens: Kf tends to 1.
+        result.theta = std::max(result.n, 1.0f) * 1e6f;
         result.shearStrength = std::max(fa, 0.0f);
         return result;
     } else if (massModulus <= 0.0f || problem.Ec <= 0.0f) {
         layerWarning(pass, messages, layer, LayerWarning::ZeroRockModulus,
                      "THE ROCK OR CONCRETE MODULUS IS 0.",
                      "THE SOCKET CARRIES NO BASE RESISTANCE AND NO ROUGHNESS GAIN.");
-        degenerate = true;
     }
-    if (degenerate) {
+    if (socketDiameter <= 0.0f || socketLength <= 0.0f || massModulus <= 0.0f ||
+        problem.Ec <= 0.0f) {
         // theta tends to 0: Kf = 0 on rough sockets, smooth sockets keep fa.
         result.shearStrength = smooth ? std::max(fa, 0.0f) : 0.0f;
         return result;
@@ -199,23 +195,25 @@ SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile
     const float logStiffness = std::log10(problem.Ec / massModulus);
     const float omega = 1.14f * rootLambda - 0.05f * (rootLambda - 1.0f) * logStiffness - 0.44f;
     const float gamma = 0.37f * rootLambda - 0.15f * (rootLambda - 1.0f) * logStiffness + 0.13f;
-    const float settlement = 0.05f * socketDiameter; // ft
+    const float settlement = socketMovement; // ft
 
+    if (fa > 0.0f && gamma != 0.0f) {
+        result.theta =
+            massModulus * 2000.0f * omega * settlement / (socketLength * kRockPi * gamma * fa);
+    }
     if (fa <= 0.0f) {
         result.shearStrength = 0.0f;
     } else if (smooth || gamma == 0.0f) {
         // Smooth sockets use fa itself; with Gamma 0 theta is unbounded and Kf tends to 1.
         result.shearStrength = fa;
     } else {
-        const float theta =
-            massModulus * 2000.0f * omega * settlement / (socketLength * kRockPi * gamma * fa);
-        result.shearStrength = fa * weakRockKf(theta, n);
+        result.shearStrength = fa * weakRockKf(result.theta, result.n);
     }
 
     if (gamma > 0.0f) {
         const float modulusKpa = massModulus * 2.0f * 47.88f;
         const float lengthMm = socketLength * 12.0f * 25.4f;
-        const float settlementMm = settlement * 12.0f * 25.4f;
+        const float settlementMm = std::max(settlement, 0.0f) * 12.0f * 25.4f;
         const float bracket =
             200.0f * (rootLambda - omega) * (1.0f + lambda) / (kRockPi * lengthMm * gamma);
         if (bracket < 0.0f) {
@@ -225,11 +223,25 @@ SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile
         } else {
             const float qbKpa = 0.0134f * modulusKpa * (lambda / (1.0f + lambda)) *
                                 std::pow(bracket, 0.67f) * std::pow(settlementMm, 0.67f);
-            const float qb = std::min(qbKpa * 20.88f, 2.5f * qu);
-            result.baseResistance = qb * socketDiameter * socketDiameter * 0.7854f / 2000.0f;
+            result.qb = std::min(qbKpa * 20.88f, 2.5f * qu);
+            result.baseResistance = result.qb * socketDiameter * socketDiameter * 0.7854f / 2000.0f;
         }
     }
     return result;
+}
+
+SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile, int layer,
+                            float dz, PassState& pass, Messages& messages) {
+    const int firstRock = firstWeakOrStrongerLayer(profile, layer);
+    float socketLength = std::max(dz, profile.BDS.bottom[firstRock]);
+    if (socketLength < 0.0f) {
+        socketLength = 1.0f;
+    }
+    const StepValues& v = pass.atStep[layer];
+    const float settlement = 0.05f * pass.diameterRatio * v.socketDiameter;
+    const WeakRockEvaluation evaluation =
+        evaluateWeakRock(problem, profile, layer, v, socketLength, settlement, pass, messages);
+    return SocketResult{evaluation.shearStrength, evaluation.baseResistance};
 }
 
 SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, float z, float WTD,

@@ -24,7 +24,24 @@ struct SocketResult {
     float baseResistance = 0;
 };
 
-// Weak rock (type 6). Adds the step's modulus to the pass's running mean.
+// The weak-rock method for a socket of length Ls (ft) moved by wt (ft), with the layer's
+// values v interpolated where it is evaluated. Adds v.modulus to the pass's running mean of
+// the intact modulus. fa, qb in psf; n and theta as in Kf; the base resistance in tons.
+// The load-settlement curve of a weak-rock tip calls it with its own Ls and wt.
+struct WeakRockEvaluation {
+    float fa = 0;
+    float n = 0;
+    float theta = 0;
+    float qb = 0;
+    float shearStrength = 0;  // s = fa * Kf (rough) or fa (smooth)
+    float baseResistance = 0; // qb * Ds^2 * 0.7854 / 2000
+};
+WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
+                                    const StepValues& v, float socketLength, float socketMovement,
+                                    PassState& pass, Messages& messages);
+
+// Weak rock (type 6) at a step dz feet below the layer top: Ls from dz (not less than the
+// bottom socket diameter of the first layer of type above 5), wt = 0.05 Ds.
 SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile, int layer,
                             float dz, PassState& pass, Messages& messages);
 
