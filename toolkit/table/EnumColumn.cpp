@@ -91,7 +91,8 @@ void TEnumColumn::AllocateControls(ControlParent parent, int topRow, int count) 
     for (int k = 0; k < static_cast<int>(lists_.size()); ++k) {
         CellControl& list = lists_[static_cast<std::size_t>(k)];
         list.Tag = topRow + k;
-        list.SelectedIndex = list.Tag < RowCount() ? GetInteger(list.Tag) - 1 : -1;
+        list.SelectedIndex =
+            (list.Tag >= 0 && list.Tag < RowCount()) ? GetInteger(list.Tag) - 1 : -1;
     }
 }
 

@@ -62,6 +62,7 @@ TFloatColumn* TFloatColumn::bottomColumn() const {
 }
 
 void TFloatColumn::InsertRows(int row, int count) {
+    if (count <= 0) return;
     TFloatColumn* bottom = nullptr;
     if (TopDepth) {
         bottom = bottomColumn();
