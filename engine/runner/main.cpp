@@ -68,6 +68,11 @@ int main(int argc, char** argv) {
         std::cerr << "vorlan-run: no such document: " << options->document << "\n";
         return kExitNoDocument;
     }
+    // names.dat holds one name per line; a line end inside a name would redirect the run
+    if (document.string().find_first_of("\r\n") != std::string::npos) {
+        std::cerr << "vorlan-run: a document whose path holds a line end cannot be analysed\n";
+        return kExitNoDocument;
+    }
     const fs::path folder = document.parent_path();
     const auto beside = [&](const char* extension) {
         return fs::path(document).replace_extension(extension);

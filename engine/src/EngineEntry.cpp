@@ -63,6 +63,18 @@ int32_t runEngineEntry(int32_t argument, const EntryEnvironment& env) {
         }
     }
 
+    // An output that names the input data file would destroy the problem before it is read.
+    const fs::path inputPath = resolved(env.workingDirectory, names->input);
+    for (const std::string* output : {&names->report, &names->plot, &names->notes}) {
+        std::error_code sameError;
+        if (!output->empty() && !names->input.empty() &&
+            fs::equivalent(inputPath, resolved(env.workingDirectory, *output), sameError)) {
+            env.errors << "Vorlan engine: the output file " << *output
+                       << " is the input data file; nothing was written\n";
+            return kOutputFileError;
+        }
+    }
+
     // The run notes open first, so that a report or plot file that cannot be written is
     // still explained there.
     std::ofstream notesFile, reportFile, plotFile;
@@ -90,7 +102,6 @@ int32_t runEngineEntry(int32_t argument, const EntryEnvironment& env) {
 
     std::ifstream inputFile;
     std::string inputError;
-    const fs::path inputPath = resolved(env.workingDirectory, names->input);
     std::error_code ignored;
     if (names->input.empty()) {
         inputError = "no file name was given";

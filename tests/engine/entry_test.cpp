@@ -172,6 +172,18 @@ TEST(EngineEntry, OutputThatCannotBeWrittenReturnsSeven) {
               std::string::npos);
 }
 
+TEST(EngineEntry, OutputNamingTheInputFileIsRefusedBeforeAnythingIsWritten) {
+    TemporaryFolder folder;
+    folder.write("names.dat", "2012.7.7\r\npier4.vrd\r\n./pier4.vrd\r\npier4.vrp\r\npier4.vrr\r\n");
+    const std::string problem = fileText(VORLAN_EXAMPLES "/pier4.vrd");
+    folder.write("pier4.vrd", problem);
+    InProcessEntry entry(folder.path());
+    EXPECT_EQ(runEngineEntry(13, entry.environment), kOutputFileError);
+    EXPECT_NE(entry.errors.str().find("is the input data file"), std::string::npos);
+    EXPECT_EQ(fileText((folder.path() / "pier4.vrd").string()), problem);
+    EXPECT_EQ(folder.listing(), (std::set<std::string>{"names.dat", "pier4.vrd"}));
+}
+
 TEST(EngineEntry, ConsoleFallbackWithoutAnswersEndsAsAnInputError) {
     TemporaryFolder folder;
     folder.write("names.dat", "2012.7.7\r\n");
