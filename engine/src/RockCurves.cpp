@@ -44,7 +44,8 @@ float meanOf(const TopBottom& p, int layer) {
 // Linear between tabulated points, the end values outside them.
 template <std::size_t N>
 float tableValue(const std::array<float, N>& xs, const std::array<float, N>& ys, float x) {
-    if (x <= xs[0]) return ys[0];
+    if (!(x > xs[0])) // also an undefined x
+        return ys[0];
     const auto upper = std::lower_bound(xs.begin(), xs.end(), x);
     if (upper == xs.end()) return ys[N - 1];
     const auto i = static_cast<std::size_t>(upper - xs.begin());
@@ -52,7 +53,8 @@ float tableValue(const std::array<float, N>& xs, const std::array<float, N>& ys,
 }
 
 float socketSoilTransfer(const SocketSoilCurve& curve, float m) {
-    if (m <= 0) return 0;
+    if (!(m > 0)) // also an undefined movement
+        return 0;
     const float position = m / kSocketSoilMovementStep;
     if (position >= kSocketSoilCurvePoints - 1) return curve[kSocketSoilCurvePoints - 1];
     const auto i = static_cast<std::size_t>(position);

@@ -213,6 +213,20 @@ TEST(RockSocketCurve, RockFromTheSurface) {
     EXPECT_EQ(s.report.str(), "");
 }
 
+TEST(RockSocketCurve, ZeroSocketDiameterGivesZerosAndAWarning) {
+    SocketFixture f;
+    setBoth(f.profile.BDS, 3, 0, 0);
+    Streams s;
+    const RockCurveResult r = rockSocketCurve(f.input, s.outputs());
+    EXPECT_FALSE(r.defined);
+    for (const SettlementPoint& p : r.curve) {
+        EXPECT_EQ(p.topMovement, 0.0f);
+        EXPECT_EQ(p.tipMovement, 0.0f);
+    }
+    EXPECT_NE(s.notes.str().find("ROCK SOCKET LOAD SETTLEMENT CURVE IS UNDEFINED"),
+              std::string::npos);
+}
+
 TEST(RockSocketCurve, InfluenceAndRqdTables) {
     struct Case {
         float lambda, e, expected;
