@@ -160,9 +160,15 @@ CLAY = dict(D=2.5, Db=5, L=16, zone=3, Qb=80, Ec=4.0e6, N=16,
             layers=[(2, 1, 25, 0.5, 0.9)],
             lengths=[(0, 0)] + [(i, 0.5 + 0.4 * (i - 1) / 24) for i in range(1, 17)])
 
+# Sand 1-12 ft over clay 13-30 ft: the tip in the sand, the tip curve from the clay.
+LAYERED = dict(D=3, Db=3, L=20, zone=1, Qb=40, Ec=3.6e6, N=19,
+               layers=[(1, 1, 12, 0.1, 0.3), (2, 13, 30, 0.4, 0.8)],
+               lengths=[(0, 0)] + [(i, 0.1 + 0.03 * i) for i in range(1, 21)])
+
 if __name__ == "__main__":
-    for name, case in (("sand", SAND), ("clay", CLAY)):
+    for name, case in (("sand", SAND), ("clay", CLAY), ("layered", LAYERED)):
         for bound in (1, 2, 3):
             print(name, bound)
-            for row in run(case, bound)[:6]:
-                print("  {%.6e, %.6e, %.6e, %.6e}," % row)
+            rows = run(case, bound)
+            for i in (0, 3, 7, 10, 12, 14):
+                print("  {%d, {%.6e, %.6e, %.6e, %.6e}}," % ((i,) + rows[i]))

@@ -105,6 +105,61 @@ TEST(LoadSettlement, ClayShaftAveragedCurveMatchesReferenceMarch) {
         expectNear(r.curve[e.index], e.point, e.index);
 }
 
+TEST(LoadSettlement, SandOverClayMatchesReferenceMarch) {
+    // Sand stepped 1-12 ft over clay 13-30 ft; the clay's nodes start from the sand's
+    // bottom (144 in), its top node a foot in at 156.01 in. The tip sits in the sand but the
+    // deepest layer is clay, so the tip curve is the cohesive one:
+    // Qt = 0.395 x 80000 x 0.00001 / 0.18 = 1.7556 lb = 8.778e-4 tons.
+    LoadSettlementInput in = sandShaft(CurveBound::Averaged);
+    in.bottomZone = 1;
+    in.Qb = 40;
+    in.segmentCount = 19;
+    in.layers = {{1, 1, 12, 0.1f, 0.3f, 0, 0}, {2, 13, 30, 0.4f, 0.8f, 0, 0}};
+    in.lengthTable = {{0, 0}};
+    for (int i = 1; i <= 20; ++i)
+        in.lengthTable.push_back({float(i), 0.1f + 0.03f * float(i)});
+    const ExpectedPoint expected[] = {
+        {0, {9.069486e-03f, 1.078754e-05f, 8.777778e-04f, 1.0e-05f}},
+        {3, {4.534743e+00f, 5.393769e-03f, 4.388889e-01f, 5.0e-03f}},
+        {7, {3.987540e+01f, 5.344566e-02f, 4.388889e+00f, 5.0e-02f}},
+        {10, {8.284880e+01f, 2.573904e-01f, 1.836667e+01f, 2.5e-01f}},
+        {12, {9.252941e+01f, 6.336464e-01f, 2.955833e+01f, 6.25e-01f}},
+        {14, {1.001757e+02f, 1.809698e+00f, 3.880000e+01f, 1.8f}},
+    };
+    Streams s;
+    const LoadSettlementResult r = runLoadSettlementPass(in, s.outputs());
+    ASSERT_EQ(r.error, 0);
+    for (const ExpectedPoint& e : expected)
+        expectNear(r.curve[e.index], e.point, e.index);
+    EXPECT_NE(s.tz.str().find("            6         10      0.1560E+03\r\n"), std::string::npos);
+}
+
+TEST(LoadSettlement, TipCurveFollowsTheDeepestLayer) {
+    // First tip movement 0.00001 in on Dt = 36 in, Qb = 50 tons = 100000 lb:
+    // cohesionless 0.175 x 100000 x 0.00001 / 0.18, cohesive 0.395 x 100000 x 0.00001 / 0.18.
+    const struct {
+        int deepestType;
+        float tipLoadTons;
+    } cases[] = {{1, 4.861111e-4f},
+                 {2, 1.097222e-3f},
+                 {3, 1.097222e-3f},
+                 {8, 4.861111e-4f},
+                 {9, 4.861111e-4f}};
+    for (const auto& c : cases) {
+        LoadSettlementInput in = sandShaft(CurveBound::Averaged);
+        in.layers.push_back({c.deepestType, 31, 40, 0.7f, 0.7f, 0, 0});
+        Streams s;
+        const auto r = runLoadSettlementPass(in, s.outputs());
+        ASSERT_EQ(r.error, 0);
+        EXPECT_NEAR(r.curve[0].tipLoad, c.tipLoadTons, 1e-9f) << c.deepestType;
+        // Gravel still has its tip depth checked against the profile.
+        in.tipDepth = 41;
+        Streams below;
+        EXPECT_EQ(runLoadSettlementPass(in, below.outputs()).error, c.deepestType == 1 ? 0 : 4)
+            << c.deepestType;
+    }
+}
+
 TEST(LoadSettlement, BoundCurvesMatchReferenceAtFirstMovement) {
     struct Case {
         LoadSettlementInput (*shaft)(CurveBound);
