@@ -46,6 +46,28 @@ QRect toQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+// True when every turn along the outline goes the same way (a closing repeat of the first
+// vertex is allowed).
+bool isConvex(const std::vector<Point>& points) {
+    const std::size_t count = points.size();
+    if (count < 4) return true;
+    int sign = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point& a = points[i];
+        const Point& b = points[(i + 1) % count];
+        const Point& c = points[(i + 2) % count];
+        const long long cross = static_cast<long long>(b.x - a.x) * (c.y - b.y) -
+                                static_cast<long long>(b.y - a.y) * (c.x - b.x);
+        if (cross == 0) continue;
+        const int turn = cross > 0 ? 1 : -1;
+        if (sign == 0)
+            sign = turn;
+        else if (turn != sign)
+            return false;
+    }
+    return true;
+}
+
 QFont toQFont(const Font& font) {
     QFont qfont(QString::fromStdString(font.face));
     qfont.setStyleHint(QFont::Serif);
@@ -99,6 +121,8 @@ void QtCanvas::setFont(const Font& font) {
 }
 
 void QtCanvas::applyPen() {
+    if (penApplied_) return;
+    penApplied_ = true;
     QPen qpen(toQColor(pen_.color));
     qpen.setWidth(std::max(1, pen_.width));
     qpen.setCapStyle(Qt::FlatCap);
@@ -111,6 +135,7 @@ void QtCanvas::applyPen() {
 }
 
 void QtCanvas::fillWithBrush(const QRect& area) {
+    useCopyMode();
     switch (brush_.style) {
     case BrushStyle::Clear:
         return;
@@ -131,12 +156,18 @@ void QtCanvas::fillWithBrush(const QRect& area) {
     }
 }
 
+void QtCanvas::useCopyMode() {
+    if (painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        penApplied_ = false;
+    }
+}
+
 void QtCanvas::lineTo(int x, int y) {
     applyPen();
     const QPoint to(x, y);
     painter_.drawLine(current_, to);
     current_ = to;
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void QtCanvas::rectangle(const Rect& rect) {
@@ -176,14 +207,18 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
         painter_.setBrush(Qt::NoBrush);
         break;
     }
-    painter_.drawPolygon(outline);
+    if (isConvex(points))
+        painter_.drawConvexPolygon(outline); // markers: the rasteriser's quick path
+    else
+        painter_.drawPolygon(outline);
     painter_.setBrush(Qt::NoBrush);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text, std::optional<Color> background) {
     const QString qtext = fromWindows1252(text);
     const QFontMetrics metrics = painter_.fontMetrics();
+    useCopyMode();
+    penApplied_ = false; // the text colour replaces the pen
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(-font_.angle); // counter-clockwise on the screen

@@ -20,7 +20,10 @@ public:
 
     bool isActive() const { return painter_.isActive(); }
 
-    void setPen(const Pen& pen) override { pen_ = pen; }
+    void setPen(const Pen& pen) override {
+        if (!(pen == pen_)) penApplied_ = false;
+        pen_ = pen;
+    }
     const Pen& pen() const override { return pen_; }
     void setBrush(const Brush& brush) override { brush_ = brush; }
     const Brush& brush() const override { return brush_; }
@@ -43,6 +46,7 @@ public:
 
 private:
     void applyPen();
+    void useCopyMode();
     void fillWithBrush(const QRect& area);
 
     QPainter painter_;
@@ -52,6 +56,7 @@ private:
     Brush brush_;
     Font font_;
     QPoint current_;
+    bool penApplied_ = false; // the QPainter holds pen_ and its composition mode
 };
 
 // Windows-1252 bytes (the document's texts) to a QString, and back; characters that code page

@@ -1,0 +1,82 @@
+// Drawing a full graph window's worth of curves into a picture: 21 curves of 150 points with a
+// marker at every point, the soil-layer strip and the legend box, into a 1200 x 800 image.
+// The goal is well under 20 ms a drawing.
+#include "DataRanges.h"
+#include "GraphPainter.h"
+#include "GraphPlot.h"
+#include "LegendEntries.h"
+#include "PlotLayout.h"
+#include "QtCanvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace vorlan::toolkit;
+
+void fillGraph(TGraphPlot& graph) {
+    graph.XCaption = "Ultimate Total Capacity ";
+    graph.XUnits = "F2";
+    graph.YCaption = "Depth ";
+    graph.YUnits = "L2";
+    graph.ShowLayers = true;
+    graph.SetCurveCount(21);
+    graph.SetPointCount(150);
+    for (int c = 0; c < 21; ++c) {
+        graph.Curves[c].Name = "Dia=" + std::to_string(3 + c) + " ft";
+        for (int j = 0; j < 150; ++j) {
+            const long double depth = j * 0.5L;
+            graph.Curves[c].Points[j] = {(1 + 0.2L * c) * (8 * depth + 0.1L * depth * depth),
+                                         depth};
+        }
+    }
+    const int codes[] = {7, 1, 8, 9, 10, 11, 12};
+    graph.SetLayerCount(7);
+    graph.SetLayerPointCount(1);
+    for (int i = 0; i < 7; ++i) {
+        graph.Layers[i].Name = " LAYER " + std::to_string(i + 1) + " ";
+        graph.Layers[i].Points[0] = {static_cast<long double>(codes[i]), 11.0L * (i + 1)};
+    }
+}
+
+void DrawGraphOf21CurvesInto1200x800(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "graph_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static auto application = std::make_unique<QGuiApplication>(argc, argv);
+
+    TGraphPlot graph;
+    fillGraph(graph);
+    graph.Markers = static_cast<int>(state.range(0));
+    graph.ShowLayers = state.range(1) != 0;
+    QImage image(1200, 800, QImage::Format_RGB32);
+    for (auto _ : state) {
+        vorlan::platform::QtCanvas canvas(image, 96, 96);
+        GraphDrawingState drawing;
+        drawing.area = {0, 0, 1200, 800};
+        drawing.layout =
+            bitmapPlotLayout(graph, drawing.area, 96, 96, canvasFontUnit(canvas, graph),
+                             widestLayerNameWidth(canvas, graph));
+        drawing.ranges = *computeDataRanges(graph);
+        drawing.pictureMode = true;
+        drawing.bitmapMode = true;
+        paintGraph(canvas, graph, drawing, buildLegendEntries(graph));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(DrawGraphOf21CurvesInto1200x800)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
