@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -275,28 +276,64 @@ bool IsFunctionName(const std::string& text) {
 }
 
 double EvaluateOperand(const std::string& operandText) {
-    std::string text = operandText;
-    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--"))
-        text.erase(at, 2);
+    // Removing every "--" again and again leaves each run of signs with its count modulo 2,
+    // so a doubled sign cancels.
+    std::string text;
+    for (std::size_t i = 0; i < operandText.size();) {
+        if (operandText[i] != '-') {
+            text += operandText[i++];
+            continue;
+        }
+        std::size_t run = 0;
+        for (; i < operandText.size() && operandText[i] == '-'; ++i)
+            ++run;
+        if (run % 2 == 1) text += '-';
+    }
     text = lowerCase(text);
 
-    if (text == "pi") return std::numbers::pi;
-    if (text == "-pi") return -std::numbers::pi;
-    if (text == "e") return std::numbers::e;
-    if (text == "-e") return -std::numbers::e;
-
-    for (const auto& function : kFunctions) {
-        if (text.compare(0, function.name.size(), function.name) == 0)
-            return function.apply(EvaluateOperand(text.substr(function.name.size())));
+    // Function prefixes and "!" suffixes are peeled off outermost first and applied
+    // innermost first; done in a loop so a long chain such as "absabsabs...1" cannot
+    // exhaust the stack.
+    std::vector<Function> pending;
+    const Function kFactorial = factorial;
+    std::string_view rest = text;
+    double value = 0.0;
+    for (;;) {
+        if (rest == "pi" || rest == "-pi") {
+            value = rest[0] == '-' ? -std::numbers::pi : std::numbers::pi;
+            break;
+        }
+        if (rest == "e" || rest == "-e") {
+            value = rest[0] == '-' ? -std::numbers::e : std::numbers::e;
+            break;
+        }
+        const auto function =
+            std::find_if(kFunctions.begin(), kFunctions.end(), [rest](const NamedFunction& f) {
+                return rest.substr(0, f.name.size()) == f.name;
+            });
+        if (function != kFunctions.end()) {
+            pending.push_back(function->apply);
+            rest.remove_prefix(function->name.size());
+            continue;
+        }
+        if (!rest.empty() && rest.back() == '!') {
+            pending.push_back(kFactorial);
+            rest.remove_suffix(1);
+            continue;
+        }
+        if (!rest.empty() && rest.front() == '$') {
+            value = hexadecimal(std::string(rest));
+            break;
+        }
+        const NumberRead number = ReadNumber(std::string(rest));
+        if (number.status == NumberReadStatus::Overflow) throw EMathError(kOverflow);
+        if (number.status != NumberReadStatus::Ok) raiseCharacter();
+        value = number.value;
+        break;
     }
-    if (!text.empty() && text.back() == '!')
-        return factorial(EvaluateOperand(text.substr(0, text.size() - 1)));
-    if (!text.empty() && text.front() == '$') return hexadecimal(text);
-
-    const NumberRead number = ReadNumber(text);
-    if (number.status == NumberReadStatus::Overflow) throw EMathError(kOverflow);
-    if (number.status != NumberReadStatus::Ok) raiseCharacter();
-    return number.value;
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+        value = (*it)(value);
+    return value;
 }
 
 double EvaluateExpression(const std::string& entry) {

@@ -226,3 +226,16 @@ TEST(DecimalSeparator, ScopedGuardRestoresOnException) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExpressionEvaluator, LongOperandChainsDoNotExhaustTheStack) {
+    ScopedDecimalSeparator dot('.');
+    std::string chain;
+    for (int i = 0; i < 200000; ++i)
+        chain += "abs";
+    EXPECT_EQ(EvaluateExpression(chain + "2.5"), 2.5);
+    EXPECT_THROW(EvaluateExpression("3" + std::string(100000, '!')), EMathError);
+}
+
+} // namespace
