@@ -45,7 +45,10 @@ void TStringColumn::SetText(int row, const std::string& text) {
 }
 
 int TStringColumn::GetWidth(const TextWidthFunction& textWidth, int pixelsPerInch) const {
-    const auto minimum = static_cast<int>(std::lround(WidthInches * pixelsPerInch));
+    // A damaged stored width must not turn into a nonsensical pixel count.
+    const double pixels = WidthInches * pixelsPerInch;
+    const int minimum =
+        (pixels > 0.0 && pixels < 100000.0) ? static_cast<int>(std::lround(pixels)) : 0;
     return std::max(TColumn::GetWidth(textWidth, pixelsPerInch), minimum);
 }
 
