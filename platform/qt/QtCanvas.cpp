@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPolygon>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -186,13 +187,7 @@ void QtCanvas::fillRect(const Rect& rect) {
     fillWithBrush(toQRect(rect));
 }
 
-void QtCanvas::polygon(const std::vector<Point>& points) {
-    if (points.empty()) return;
-    QPolygon outline;
-    outline.reserve(static_cast<qsizetype>(points.size()));
-    for (const Point& point : points)
-        outline << QPoint(point.x, point.y);
-    applyPen();
+void QtCanvas::applyPolygonBrush() {
     switch (brush_.style) {
     case BrushStyle::Solid:
         painter_.setBrush(toQColor(brush_.color));
@@ -207,8 +202,77 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
         painter_.setBrush(Qt::NoBrush);
         break;
     }
+}
+
+const QImage& QtCanvas::smallPolygonImage(const std::vector<Point>& points, QPoint& corner) {
+    int left = points[0].x, top = points[0].y, right = left, bottom = top;
+    for (const Point& point : points) {
+        left = std::min(left, point.x);
+        top = std::min(top, point.y);
+        right = std::max(right, point.x);
+        bottom = std::max(bottom, point.y);
+    }
+    const int margin = std::max(1, pen_.width);
+    corner = QPoint(left - margin, top - margin);
+    std::vector<std::pair<int, int>> offsets;
+    offsets.reserve(points.size());
+    for (const Point& point : points)
+        offsets.emplace_back(point.x - left, point.y - top);
+    const auto colourKey = [](Color c) {
+        return std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+    };
+    PolygonKey key{std::move(offsets),
+                   pen_.width,
+                   static_cast<int>(pen_.style),
+                   static_cast<int>(brush_.style),
+                   colourKey(pen_.color),
+                   brush_.style == BrushStyle::Solid ? colourKey(brush_.color) : 0};
+    auto found = smallPolygons_.find(key);
+    if (found != smallPolygons_.end()) return found->second;
+
+    if (smallPolygons_.size() > 512) smallPolygons_.clear();
+    QImage image(right - left + 1 + 2 * margin, bottom - top + 1 + 2 * margin,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter sprite(&image);
+        sprite.setRenderHints(painter_.renderHints());
+        sprite.setPen(painter_.pen());
+        sprite.setBrush(painter_.brush());
+        QPolygon outline;
+        for (const Point& point : points)
+            outline << QPoint(point.x - corner.x(), point.y - corner.y());
+        sprite.drawConvexPolygon(outline);
+    }
+    return smallPolygons_.emplace(std::move(key), std::move(image)).first->second;
+}
+
+void QtCanvas::polygon(const std::vector<Point>& points) {
+    if (points.empty()) return;
+    applyPen();
+    applyPolygonBrush();
+    constexpr int kSmallSide = 48;
+    const bool copyMode = pen_.mode == PenMode::Copy;
+    const bool plainFill = brush_.style == BrushStyle::Solid || brush_.style == BrushStyle::Clear;
+    if (copyMode && plainFill && isConvex(points)) {
+        const auto [minX, maxX] = std::minmax_element(
+            points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+        const auto [minY, maxY] = std::minmax_element(
+            points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+        if (maxX->x - minX->x <= kSmallSide && maxY->y - minY->y <= kSmallSide) {
+            QPoint corner;
+            const QImage& image = smallPolygonImage(points, corner);
+            painter_.drawImage(corner, image);
+            painter_.setBrush(Qt::NoBrush);
+            return;
+        }
+    }
+    QPolygon outline;
+    outline.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& point : points)
+        outline << QPoint(point.x, point.y);
     if (isConvex(points))
-        painter_.drawConvexPolygon(outline); // markers: the rasteriser's quick path
+        painter_.drawConvexPolygon(outline);
     else
         painter_.drawPolygon(outline);
     painter_.setBrush(Qt::NoBrush);

@@ -3,8 +3,12 @@
 // looked up by face with a serif fallback; texts are converted from Windows-1252 here.
 #include "Canvas.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
+
+#include <map>
+#include <tuple>
 
 class QPaintDevice;
 
@@ -47,6 +51,8 @@ public:
 private:
     void applyPen();
     void useCopyMode();
+    void applyPolygonBrush();
+    const QImage& smallPolygonImage(const std::vector<Point>& points, QPoint& corner);
     void fillWithBrush(const QRect& area);
 
     QPainter painter_;
@@ -57,6 +63,11 @@ private:
     Font font_;
     QPoint current_;
     bool penApplied_ = false; // the QPainter holds pen_ and its composition mode
+    // Curve markers repeat the same few small shapes thousands of times: each shape is drawn
+    // once into an image and then copied, which gives the same pixels at a fraction of the cost.
+    using PolygonKey =
+        std::tuple<std::vector<std::pair<int, int>>, int, int, int, std::uint32_t, std::uint32_t>;
+    std::map<PolygonKey, QImage> smallPolygons_;
 };
 
 // Windows-1252 bytes (the document's texts) to a QString, and back; characters that code page

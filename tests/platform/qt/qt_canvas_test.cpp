@@ -151,3 +151,36 @@ TEST(Windows1252, ConvertsBothWays) {
     EXPECT_EQ(toWindows1252(text), bytes);
     EXPECT_EQ(toWindows1252(QString::fromUtf8("\u4E2D")), "?");
 }
+
+TEST_F(QtCanvasTest, RepeatedSmallPolygonsMatchDirectDrawing) {
+    // A marker drawn many times through the canvas must give the pixels a direct polygon gives.
+    const std::vector<Point> square{{23, 19}, {23, 23}, {19, 23}, {19, 19}, {23, 19}};
+    QImage direct = image.copy();
+    {
+        QtCanvas canvas(image, 96, 96);
+        canvas.setPen(Pen{Color{255, 0, 0}, 2, PenStyle::Solid, PenMode::Copy});
+        canvas.setBrush(Brush{BrushStyle::Solid, Color{255, 0, 0}, HatchStyle::Horizontal, 0});
+        for (int shift = 0; shift < 60; shift += 20) {
+            std::vector<Point> moved = square;
+            for (Point& point : moved)
+                point.x += shift;
+            canvas.polygon(moved);
+        }
+    }
+    {
+        QPainter painter(&direct);
+        QPen pen(QColor(255, 0, 0));
+        pen.setWidth(2);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(QColor(255, 0, 0));
+        for (int shift = 0; shift < 60; shift += 20) {
+            QPolygon outline;
+            for (const Point& point : square)
+                outline << QPoint(point.x + shift, point.y);
+            painter.drawConvexPolygon(outline);
+        }
+    }
+    EXPECT_EQ(image, direct);
+}
