@@ -131,5 +131,25 @@ TEST(VerticalStress, MidLayerStressSumsMeanWeightsOfTheLayersAbove) {
     EXPECT_NEAR(midLayerStress(profile, geomaterial, 40.0f), 2450.0f, 1e-2);
 }
 
+TEST(VerticalStress, LayerRoundedAboveTopLengthGivesTheSameStressInEveryPass) {
+    // Layer 1 ends at 5.3 ft, below TOPLENG 5.1 before rounding and at 5 ft after it; the
+    // overburden comes from layer 2 alone, which now holds TOPLENG: 5.1 * 120 = 612.
+    ProblemValues problem = dryProblem();
+    problem.TOPLENG = 5.1f;
+    Profile profile;
+    const int upper = addLayer(profile, 1, 5.3f);
+    setBoth(profile.GAMMA, upper, 100.0f);
+    const int lower = addLayer(profile, 1, 20.0f);
+    setBoth(profile.GAMMA, lower, 120.0f);
+    for (int passNumber = 0; passNumber < 2; ++passNumber) {
+        PassState pass = startPass(problem, 3.0f);
+        startLayer(problem, profile, upper, pass);
+        startLayer(problem, profile, lower, pass);
+        EXPECT_FLOAT_EQ(profile.DEPTH[upper], 5.0f);
+        EXPECT_FLOAT_EQ(profile.topDepth[lower], 5.0f);
+        EXPECT_NEAR(pass.verticalStress, 612.0f, 1e-3) << passNumber;
+    }
+}
+
 } // namespace
 } // namespace vorlan::engine
