@@ -55,6 +55,9 @@ void interpolateStepValues(const ProblemValues& problem, const Profile& profile,
 StepResult computeStep(const ProblemValues& problem, const Profile& profile, const StepInput& step,
                        PassState& pass, Messages& messages) {
     const int layer = step.layer;
+    if (layer < 1 || layer > kTablePositions) {
+        return StepResult{}; // no such layer position: nothing to add
+    }
     const int type = profile.soilType[layer];
     StepValues& values = pass.atStep[layer];
     interpolateStepValues(problem, profile, layer, step.dz, values);

@@ -247,6 +247,21 @@ std::vector<SideCase> sideCases() {
              setBoth(p.RQD, i, 60.0f);
          },
          5.0f, 7.252852f, 9.426f},
+        // The same socket in an SI problem: a slump of 0.1778 m is 7 in
+        {"WeakRockSlumpInMetres", 6,
+         [](ProblemValues& problem, Profile& p, int i) {
+             problem.si = true;
+             problem.proposedDepth = 20.0f;
+             p.DEPTH[i] = 20.0f;
+             setBoth(p.QUR, i, 50000.0f);
+             p.interfaceConditionTop[i] = 1;
+             setBoth(p.slump, i, 0.1778f);
+             setBoth(p.interfaceFriction, i, 30.0f);
+             setBoth(p.BDS, i, 3.0f);
+             setBoth(p.EL, i, 3600.0f);
+             setBoth(p.RQD, i, 60.0f);
+         },
+         5.0f, 7.252852f, 9.426f},
         // Smooth socket (condition 2): alpha at sigma_n/pa 0.69 (first curve) and qu 50000 =
         // 0.107 - 0.022 * 8340/20830 = 0.0981916; fa = alpha qu tan 30 / tan 30 * 0.7625
         {"WeakRockSmoothSocket", 6,
