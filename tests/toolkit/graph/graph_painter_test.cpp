@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 using namespace vorlan::toolkit;
 using vorlan::platform::BrushStyle;
@@ -358,5 +360,39 @@ TEST(GraphPainter, PatternCodesPickHatchesAndTextures) {
         if (c.style == BrushStyle::Pattern) {
             EXPECT_EQ(brush.texture, c.texture);
         }
+    }
+}
+
+TEST(GraphPainter, WildValuesAndSettingsDrawWithoutHarm) {
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    TGraphPlot graph;
+    graph.SetCurveCount(2);
+    graph.Curves[0].Points = {{0, 0}, {nan, 3}, {5, 5}, {inf, 6}, {1e30L, 7}, {8, 8}};
+    graph.Curves[1].Points = {{-4, -4}, {2, 1}};
+    graph.Markers = 1'000'000;
+    graph.WidthLine = 0;
+    graph.ShowLayers = true;
+    graph.SetLayerCount(3);
+    graph.SetLayerPointCount(1);
+    graph.Layers[0].Points[0] = {nan, nan};
+    graph.Layers[1].Points[0] = {3, -50}; // above the strip's top: nothing to draw
+    graph.Layers[2].Points[0] = {1e300L, 1e300L};
+    for (const int sizeFont : {0, 1, 10, 400}) {
+        graph.SizeFont = sizeFont;
+        RecordingCanvas canvas(96, 96);
+        ASSERT_TRUE(computeDataRanges(graph));
+        const GraphDrawingState state = stateFor(graph, canvas, true, true);
+        paintGraph(canvas, graph, state, buildLegendEntries(graph));
+        // The line breaks at the two non-finite points: three pieces, so three moves.
+        int moves = 0;
+        for (const CanvasCall& call : clippedTo(canvas, CanvasCallKind::MoveTo, state.layout.plot))
+            if (call.pen.color == paletteColor(0)) ++moves;
+        EXPECT_GE(moves, 3) << sizeFont;
+        for (const CanvasCall& call : canvas.calls())
+            for (const Point& point : call.points) {
+                EXPECT_LT(std::abs(point.x), 20'000'000);
+                EXPECT_LT(std::abs(point.y), 20'000'000);
+            }
     }
 }
