@@ -1,0 +1,76 @@
+#include "DocumentCommands.h"
+
+#include "MessageService.h"
+
+namespace vorlan::model {
+
+DocumentCommands::DocumentCommands(platform::MessageService& messages)
+    : messages_(messages), document_(std::make_unique<TProgramData>(tables_)) {}
+
+bool DocumentCommands::Modified() const {
+    if (modified_) return true;
+    for (toolkit::TGridTable* table : const_cast<toolkit::SoilTables&>(tables_).All())
+        if (table->Changed()) return true;
+    return false;
+}
+
+void DocumentCommands::SetModified(bool modified) {
+    modified_ = modified;
+    if (!modified)
+        for (toolkit::TGridTable* table : tables_.All())
+            table->SetChanged(false);
+}
+
+void DocumentCommands::NewDocument() {
+    document_.reset();
+    document_ = std::make_unique<TProgramData>(tables_);
+    SetModified(false);
+}
+
+bool DocumentCommands::OpenDocument(const std::string& fileName, DocumentLayout layout) {
+    document_.reset();
+    document_ = std::make_unique<TProgramData>(tables_);
+    const std::optional<EInOutError> failure = ReadDocumentFile(*document_, fileName, layout);
+    SetModified(false);
+    if (failure) messages_.ShowInformation(failure->what(), fileName);
+    return !failure;
+}
+
+bool DocumentCommands::SaveDocument() {
+    try {
+        document_->Save();
+    } catch (const EDocumentWriteError& error) {
+        messages_.ShowInformation(error.what(), document_->FileName);
+        return false;
+    }
+    SetModified(false);
+    return true;
+}
+
+bool DocumentCommands::SaveDocumentAs(const std::string& fileName) {
+    document_->FileName = fileName;
+    return SaveDocument();
+}
+
+bool DocumentCommands::QuerySaveChanges(const std::function<void()>& fileSave) {
+    if (!Modified()) return true;
+    switch (messages_.AskYesNoCancel("Do you want to save any changes?")) {
+    case platform::ConfirmationAnswer::No:
+        return true;
+    case platform::ConfirmationAnswer::Yes:
+        if (fileSave) fileSave();
+        // A cancelled Save As leaves the new-document name; a failed write leaves the
+        // document modified. Either way the document must not be given up.
+        return !IsUntitled() && !Modified();
+    case platform::ConfirmationAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void DocumentCommands::SetUnitSystem(int units) {
+    document_->SetUnitSystem(units);
+    if (OnUnitSystemChanged) OnUnitSystemChanged();
+}
+
+} // namespace vorlan::model
