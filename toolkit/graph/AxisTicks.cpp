@@ -29,9 +29,21 @@ Extended majorTickStep(AxisRange range, int tickCount) {
 }
 
 AxisTicks computeAxisTicks(AxisRange range, int tickCount) {
+    return axisTicksForMajorStep(range, majorTickStep(range, tickCount));
+}
+
+Extended nextLargerMajorStep(Extended majorStep) {
+    if (!(majorStep > 0) || !std::isfinite(majorStep)) return 0;
+    const Extended power = std::pow(10.0L, std::floor(std::log10(majorStep)));
+    const Extended multiple = snapToWhole(majorStep / power);
+    if (multiple < 2) return 2 * power;
+    if (multiple < 5) return 5 * power;
+    return 10 * power;
+}
+
+AxisTicks axisTicksForMajorStep(AxisRange range, Extended major) {
     AxisTicks ticks;
-    const Extended major = majorTickStep(range, tickCount);
-    if (!(major > 0)) return ticks;
+    if (!(major > 0) || !std::isfinite(major)) return ticks;
     ticks.minorStep = major / 5;
     const Extended first = std::ceil(snapToWhole(range.min / ticks.minorStep));
     const Extended last = std::floor(snapToWhole(range.max / ticks.minorStep));

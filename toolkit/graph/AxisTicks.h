@@ -22,4 +22,10 @@ Extended majorTickStep(AxisRange range, int tickCount);
 // No ticks (drawn() false) when tickCount is not positive.
 AxisTicks computeAxisTicks(AxisRange range, int tickCount);
 
+// The ticks of a given major step (five minor steps to a major one).
+AxisTicks axisTicksForMajorStep(AxisRange range, Extended majorStep);
+
+// The next step of the 1, 2, 5, 10 sequence above a major step.
+Extended nextLargerMajorStep(Extended majorStep);
+
 } // namespace vorlan::toolkit

@@ -108,7 +108,9 @@ private:
         const Pen gridPen{platform::kBlack, 1, PenStyle::Dotted, platform::PenMode::Copy};
         const Pen tickPen{platform::kBlack, 1, PenStyle::Solid, platform::PenMode::Copy};
 
-        const AxisTicks ticksX = computeAxisTicks(state_.ranges.x, tickCountX);
+        const AxisTicks ticksX =
+            ticksWithRoomForLabels(computeAxisTicks(state_.ranges.x, tickCountX), state_.ranges.x,
+                                   plot_.right - plot_.left);
         if (ticksX.drawn() && ticksX.lastIndex - ticksX.firstIndex < kMostTicksPerAxis) {
             const int edge = graph_.XOnTop ? plot_.top : plot_.bottom;
             const int inward = graph_.XOnTop ? py_ / 16 : -(py_ / 16);
@@ -128,7 +130,9 @@ private:
             }
         }
 
-        const AxisTicks ticksY = computeAxisTicks(state_.ranges.y, tickCountY);
+        const AxisTicks ticksY =
+            ticksWithRoomForLabels(computeAxisTicks(state_.ranges.y, tickCountY), state_.ranges.y,
+                                   plot_.bottom - plot_.top);
         if (ticksY.drawn() && ticksY.lastIndex - ticksY.firstIndex < kMostTicksPerAxis) {
             for (long long i = ticksY.firstIndex; i <= ticksY.lastIndex; ++i) {
                 const int y = mapping_.pixelY(ticksY.value(i));
@@ -144,6 +148,27 @@ private:
             }
         }
         canvas_.setPen(curvePen_);
+    }
+
+    // Long labels (kN capacities such as "1.2E04") on a short axis would run into each other
+    // at the stepped spacing and leave the axis unreadable; the major step then grows along
+    // 1, 2, 5, 10 until every label has half a font unit of space to its neighbours.
+    AxisTicks ticksWithRoomForLabels(AxisTicks ticks, const AxisRange& range, int pixelSpan) {
+        constexpr int kMostWidenings = 12;
+        useTextFont(kNormal, 0);
+        for (int widening = 0; widening < kMostWidenings && ticks.drawn(); ++widening) {
+            if (ticks.lastIndex - ticks.firstIndex >= kMostTicksPerAxis) return ticks;
+            const Extended major = 5 * ticks.minorStep;
+            const Extended pixelsPerMajor = major / range.span() * std::abs(pixelSpan);
+            int widest = 0;
+            for (long long i = ticks.firstIndex; i <= ticks.lastIndex; ++i)
+                if (AxisTicks::isMajor(i))
+                    widest =
+                        std::max(widest, canvas_.textExtent(formatTickLabel(ticks.value(i))).width);
+            if (widest + u_ / 2 <= pixelsPerMajor) return ticks;
+            ticks = axisTicksForMajorStep(range, nextLargerMajorStep(major));
+        }
+        return ticks;
     }
 
     void line(const Pen& pen, Point from, Point to) {

@@ -55,3 +55,14 @@ TEST(AxisTicks, NoTicksWithoutRoomOrSpan) {
     EXPECT_TRUE(AxisTicks::isMajor(-10));
     EXPECT_FALSE(AxisTicks::isMajor(7));
 }
+
+TEST(AxisTicks, NextLargerStepFollowsOneTwoFive) {
+    const struct {
+        long double step, next;
+    } cases[] = {{1, 2}, {2, 5}, {5, 10}, {0.2L, 0.5L}, {2000, 5000}, {5000, 10000}, {0.05L, 0.1L}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(static_cast<double>(nextLargerMajorStep(c.step)), static_cast<double>(c.next),
+                    1e-12 * static_cast<double>(c.next));
+    const AxisTicks ticks = axisTicksForMajorStep({0, 22000}, 5000);
+    EXPECT_EQ(ticks.lastIndex, 22); // minor 1000
+}

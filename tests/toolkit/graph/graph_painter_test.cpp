@@ -396,3 +396,25 @@ TEST(GraphPainter, WildValuesAndSettingsDrawWithoutHarm) {
             }
     }
 }
+
+TEST(GraphPainter, LongTickLabelsGetAWiderStep) {
+    // kN capacities up to 22000 on a 426-pixel axis: 426 div 84 = 5 intervals, raw 4400 ->
+    // major 2000. Labels such as "1.2E04" are 6 x 7 = 42 pixels wide.
+    TGraphPlot graph;
+    graph.SetCurveCount(1);
+    graph.Curves[0].Points = {{0, 0}, {21700, 20}};
+    RecordingCanvas canvas(96, 96);
+    GraphDrawingState state;
+    state.area = {0, 0, 800, 600};
+    state.layout = screenPlotLayout(graph, state.area, 96, 96, 14);
+    state.layout.plot.right = state.layout.plot.left + 426; // 5 intervals: raw 4400 -> 2000
+    state.ranges = *computeDataRanges(graph);
+    ASSERT_NEAR(static_cast<double>(state.ranges.x.max), 22000, 1e-9);
+    paintGraph(canvas, graph, state, buildLegendEntries(graph));
+    // 2000 apart would be 426 x 2000 / 22000 = 38.7 pixels, less than 42 + 7: the step
+    // grows to 5000 (96.8 pixels).
+    EXPECT_EQ(findText(canvas, "2000"), nullptr);
+    EXPECT_NE(findText(canvas, "5000"), nullptr);
+    EXPECT_NE(findText(canvas, "1.5E04"), nullptr);
+    EXPECT_NE(findText(canvas, "2E04"), nullptr);
+}
