@@ -72,6 +72,7 @@ void DrawGraphOf21CurvesInto1200x800(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawGraphOf21CurvesInto1200x800)
+    ->ArgNames({"markers", "layers"})
     ->Args({1, 1})
     ->Args({0, 1})
     ->Args({1, 0})
