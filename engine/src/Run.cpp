@@ -1,5 +1,6 @@
 #include "Run.h"
 
+#include "Driver.h"
 #include "InputError.h"
 #include "InputStage.h"
 #include "RecordReader.h"
@@ -30,7 +31,10 @@ int32_t Run::execute() {
         return kInputDataError;
     }
 
-    // The later stages of the analysis follow here.
+    CapacityDriver driver(
+        problem_, profile_,
+        DriverStreams{report_, console_, notes_, streams_.plot, streams_.loadTransfer});
+    errorIndicator = driver.run();
     return errorIndicator;
 }
 
