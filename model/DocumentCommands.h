@@ -48,7 +48,7 @@ public:
     // Whether a command that replaces or closes the document may go on: yes when it is not
     // modified; otherwise "Do you want to save any changes?" with Yes, No and Cancel.
     // Yes runs `fileSave` (the main window's Save, which may go through Save As) and goes
-    // on only when the document then has a name of its own.
+    // on only when the document then has a name of its own and was written.
     bool QuerySaveChanges(const std::function<void()>& fileSave);
 
     // The document's unit system (converting the document and every soil table), then the

@@ -140,8 +140,10 @@ void writeLayer(LineWriter& out, const TGridTable& layers, int row) {
                 out.placeholder();
                 break;
             case Kind::Real:
-            case Kind::Whole:
                 out.cell(*detail, item.column, location);
+                break;
+            case Kind::Whole: // blow counts and the interface condition's item number
+                out.integer(detail->Cells(item.column, location).AsInteger());
                 break;
             case Kind::MaxSideFriction:
                 out.cell(layers, SoilTables::kMaxSideFrictionColumn, row);
