@@ -15,6 +15,18 @@ Run::Run(RunStreams& streams, RunFileNames names, Clock clock)
       console_(streams.console) {}
 
 int32_t Run::execute() {
+    const int32_t inputResult = executeInputStage();
+    if (inputResult != kClean) {
+        return inputResult;
+    }
+    CapacityDriver driver(
+        problem_, profile_,
+        DriverStreams{report_, console_, notes_, streams_.plot, streams_.loadTransfer});
+    errorIndicator = driver.run();
+    return errorIndicator;
+}
+
+int32_t Run::executeInputStage() {
     errorIndicator = 0;
     writeReportHeading(report_, names_);
     writeDateBlock(report_, clock_ ? clock_() : systemLocalTime());
@@ -30,12 +42,7 @@ int32_t Run::execute() {
         writeInputError(error);
         return kInputDataError;
     }
-
-    CapacityDriver driver(
-        problem_, profile_,
-        DriverStreams{report_, console_, notes_, streams_.plot, streams_.loadTransfer});
-    errorIndicator = driver.run();
-    return errorIndicator;
+    return kClean;
 }
 
 void Run::writeInputError(const InputError& error) {

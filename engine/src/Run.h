@@ -21,6 +21,9 @@ public:
 
     // Runs the analysis and returns the entry's result (see ReturnCodes.h).
     int32_t execute();
+    // The first part of execute(): the report heading, the date block and the input stage
+    // (reading and echoing the input data file). Returns kClean or kInputDataError.
+    int32_t executeInputStage();
 
     ProblemValues& problem() { return problem_; }
     Profile& profile() { return profile_; }

@@ -35,7 +35,7 @@ const std::string kShortProfileWarning =
 
 TEST(InputStage, EnglishFileOfEveryTypeEchoesAsLaidOut) {
     MemoryRun run(fileText(VORLAN_FIXTURES "/input_english_all_types.vrd"));
-    ASSERT_EQ(run.execute(), kClean) << run.notes.str();
+    ASSERT_EQ(run.run->executeInputStage(), kClean) << run.notes.str();
 
     // specify-length mode, uplift: the uplift line goes to the report only, and the
     // proposed depth of 60 ft lies below the last layer bottom (45 ft)
@@ -57,7 +57,7 @@ TEST(InputStage, EnglishFileOfEveryTypeEchoesAsLaidOut) {
 
 TEST(InputStage, SiFileInSpecifyLoadModeEchoesAsLaidOut) {
     MemoryRun run(fileText(VORLAN_FIXTURES "/input_si_all_types.vrd"));
-    ASSERT_EQ(run.execute(), kClean) << run.notes.str();
+    ASSERT_EQ(run.run->executeInputStage(), kClean) << run.notes.str();
     const std::string echo = line("     " + padded("Quay wall, SI units")) + emptyLines(2) +
                              line("     TOTAL LOAD =    1500.5 KN") + line("     ------------") +
                              emptyLines(2) + line("     NUMBER OF LAYERS =    9") +
@@ -74,7 +74,7 @@ TEST(InputStage, SiFileInSpecifyLoadModeEchoesAsLaidOut) {
 
 TEST(InputStage, EveryRecordLandsInTheProblemAndTheProfile) {
     MemoryRun run(fileText(VORLAN_FIXTURES "/input_english_all_types.vrd"));
-    ASSERT_EQ(run.execute(), kClean);
+    ASSERT_EQ(run.run->executeInputStage(), kClean);
     const ProblemValues& v = run.run->problem();
     const Profile& p = run.run->profile();
 
@@ -198,7 +198,7 @@ TEST(InputStage, ShortProfileWarningOnlyWhenTheShaftGoesDeeperThanTheLastLayer) 
     };
     for (const auto& c : cases) {
         MemoryRun run(clayProblem("1", "2 1 1 1 1 2", c.layerLine));
-        ASSERT_EQ(run.execute(), kClean);
+        ASSERT_EQ(run.run->executeInputStage(), kClean);
         EXPECT_EQ(run.notes.str(), c.warned ? kShortProfileWarning : "") << c.layerLine;
         EXPECT_EQ(run.report.str().find("PLEASE PROVIDE") != std::string::npos, c.warned);
     }
@@ -207,7 +207,7 @@ TEST(InputStage, ShortProfileWarningOnlyWhenTheShaftGoesDeeperThanTheLastLayer) 
 TEST(InputStage, UnitNumberOtherThanTwoIsEnglish) {
     for (const char* units : {"1", "3", "0"}) {
         MemoryRun run(clayProblem(units, "1 1 1 1 1 2", "1 10 250 2 3"));
-        ASSERT_EQ(run.execute(), kClean);
+        ASSERT_EQ(run.run->executeInputStage(), kClean);
         EXPECT_FALSE(run.run->problem().si) << units;
         EXPECT_NE(run.report.str().find("TOTAL LOAD =     250.0 TONS"), std::string::npos);
     }
@@ -217,7 +217,7 @@ TEST(InputStage, BlowCountIsARealItem) {
     // only the unit number, the integers of line 3, the layer count, the coefficient kind
     // and the interface condition must be plain integers
     MemoryRun run(clayProblem("1", "2 1 1 1 1 2", "1 10 20 2 3", "6 120 0 1000 8.5 0 0 1 1"));
-    ASSERT_EQ(run.execute(), kClean) << run.notes.str();
+    ASSERT_EQ(run.run->executeInputStage(), kClean) << run.notes.str();
     EXPECT_FLOAT_EQ(run.run->profile().BLOWS.top[2], 8.5f);
 }
 
