@@ -419,7 +419,7 @@ int32_t CapacityDriver::runPass(float D) {
     }
 
     // Load-settlement curves of the design shaft.
-    if (summary.designRow >= 0) {
+    if (summary.designRow >= 0 && settlementCurves_) {
         const ResultRow& design = summary.rows[static_cast<std::size_t>(summary.designRow)];
         const int tip = design.tipLayer;
         if (soilTip(profile_.soilType[tip])) {
@@ -512,7 +512,9 @@ int32_t CapacityDriver::runPass(float D) {
             writeRockPointsReport(out_.report, result.curve, si);
             curves_.rockTip(result.curve);
         }
-
+    }
+    if (summary.designRow >= 0) {
+        const ResultRow& design = summary.rows[static_cast<std::size_t>(summary.designRow)];
         const ReportRow shown = displayRow(design, si, false);
         if (shown.reduced3 > best_.QUperVolume) {
             best_ = {

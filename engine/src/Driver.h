@@ -82,6 +82,10 @@ public:
     // load-settlement stage (2 or 4), or 3 when no length in the profile carries the load.
     int32_t run();
 
+    // Leaves out the load-settlement curves of every pass (capacity tables only); the plot
+    // data blocks then carry the curves of the run so far, which are zeros.
+    void omitSettlementCurves() { settlementCurves_ = false; }
+
     const std::vector<PassSummary>& passes() const { return passes_; }
     const MostEfficientShaft& mostEfficient() const { return best_; }
 
@@ -97,7 +101,7 @@ private:
     bool designFoundInRun_ = false;
     float enteredBS_ = 0;
     float lastRockStrengthPsi_ = 0; // the last step of the run in a layer of type 4 to 7
-    bool safetyFactorWarned_ = false;
+    bool settlementCurves_ = true;
     SettlementCurveState curves_;
     // Per whole-foot depth index, kept across passes as the load-settlement stage expects:
     // the length and unit side resistance a pass stored there.

@@ -48,6 +48,17 @@ bool isHalfway(const ExactDigits& exact, int keptDigits) {
     return exact.digits.find_first_not_of('0', at + 1) == std::string::npos;
 }
 
+// A quick test that rules out almost every value before the exact (and slow) expansion:
+// y = value * 10^k is a halfway case only when its fraction is 0.5, so anything whose
+// fraction lies clearly away from 0.5 cannot be one. Rounding in the product is far
+// smaller than the margin; values too large for a meaningful fraction take the exact test.
+bool mayBeHalfwayAt(double value, int k) {
+    const double y = std::fabs(value) * std::pow(10.0, k);
+    if (!std::isfinite(y) || y > 1e15 || y < 1e-300) return true;
+    const double fraction = y - std::floor(y);
+    return std::fabs(fraction - 0.5) <= 1e-9 * std::max(1.0, y);
+}
+
 // Moves a halfway value one unit in the last place away from zero so that the C
 // library's correctly rounded conversion rounds it away from zero.
 double nudgedAwayFromZero(double value) {
@@ -87,7 +98,7 @@ std::string formatInteger(long long value, int width, int minDigits) {
 std::string formatFixed(double value, int width, int decimals) {
     if (width <= 0) return {};
     if (!std::isfinite(value) || decimals < 0) return asterisks(width);
-    if (value != 0.0) {
+    if (value != 0.0 && (decimals > 22 || mayBeHalfwayAt(value, decimals))) {
         const ExactDigits exact = exactDigits(value);
         if (isHalfway(exact, exact.exponent + 1 + decimals)) value = nudgedAwayFromZero(value);
     }
@@ -106,7 +117,14 @@ std::string formatFixed(double value, int width, int decimals) {
 std::string formatExponent(double value, int width, int decimals) {
     if (width <= 0) return {};
     if (!std::isfinite(value) || decimals < 1) return asterisks(width);
-    if (value != 0.0 && isHalfway(exactDigits(value), decimals)) value = nudgedAwayFromZero(value);
+    if (value != 0.0) {
+        // The decimal exponent from log10 may be one off near powers of ten: test both sides.
+        const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+        const int k = decimals - leading;
+        const bool possible = mayBeHalfwayAt(value, k - 1) || mayBeHalfwayAt(value, k) ||
+                              mayBeHalfwayAt(value, k + 1);
+        if (possible && isHalfway(exactDigits(value), decimals)) value = nudgedAwayFromZero(value);
+    }
     // d.ddd...e+XX with `decimals` significant digits, rewritten as 0.ddd...E+(XX+1)
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%.*e", decimals - 1, std::fabs(value));
