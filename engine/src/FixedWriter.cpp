@@ -48,15 +48,92 @@ bool isHalfway(const ExactDigits& exact, int keptDigits) {
     return exact.digits.find_first_not_of('0', at + 1) == std::string::npos;
 }
 
-// A quick test that rules out almost every value before the exact (and slow) expansion:
-// y = value * 10^k is a halfway case only when its fraction is 0.5, so anything whose
-// fraction lies clearly away from 0.5 cannot be one. Rounding in the product is far
-// smaller than the margin; values too large for a meaningful fraction take the exact test.
-bool mayBeHalfwayAt(double value, int k) {
-    const double y = std::fabs(value) * std::pow(10.0, k);
-    if (!std::isfinite(y) || y > 1e15 || y < 1e-300) return true;
-    const double fraction = y - std::floor(y);
-    return std::fabs(fraction - 0.5) <= 1e-9 * std::max(1.0, y);
+// |value| * 10^k, exact in the power for |k| <= 22 (those powers are exact doubles).
+double scaledByPowerOfTen(double value, int k) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double a = std::fabs(value);
+    if (k >= 0 && k <= 22) return a * kPowers[k];
+    if (k < 0 && k >= -22) return a / kPowers[-k];
+    return a * std::pow(10.0, k);
+}
+
+// The rounded digits of a scaled value when it lies clearly away from a half: the rounding
+// in the scaling is far smaller than the margin, so rounding to nearest is then certain.
+// Values close to a half, and those too large for a meaningful fraction, return false and
+// take the exact path.
+bool clearlyRounded(double y, long long& rounded) {
+    if (!std::isfinite(y) || y >= 1e15) return false;
+    const double whole = std::floor(y);
+    const double fraction = y - whole;
+    if (std::fabs(fraction - 0.5) <= 1e-9 * std::max(1.0, y)) return false;
+    rounded = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+void appendPadded(std::string& out, long long value, int digits) {
+    char buffer[32];
+    int n = 0;
+    do {
+        buffer[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 31);
+    for (int i = n; i < digits; ++i)
+        out += '0';
+    while (n > 0)
+        out += buffer[--n];
+}
+
+// Fw.d without the C library for values clearly away from a halfway case.
+bool quickFixedBody(double value, int decimals, std::string& body) {
+    if (decimals > 15) return false;
+    long long n = 0;
+    if (!clearlyRounded(scaledByPowerOfTen(value, decimals), n)) return false;
+    long long unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    body.clear();
+    if (value < 0 && n != 0) body += '-';
+    appendPadded(body, n / unit, 1);
+    if (decimals > 0) {
+        body += '.';
+        appendPadded(body, n % unit, decimals);
+    }
+    return true;
+}
+
+// The `decimals` significant digits and the exponent of 0.ddd x 10^exponent, without the C
+// library, for values clearly away from a halfway case.
+bool quickMantissa(double value, int decimals, long long& digits, int& exponent) {
+    if (decimals > 15 || value == 0.0) return false;
+    long long lower = 1;
+    for (int i = 1; i < decimals; ++i)
+        lower *= 10;
+    const long long upper = lower * 10;
+    int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const double y = scaledByPowerOfTen(value, decimals - leading);
+        if (!std::isfinite(y)) return false;
+        if (y < static_cast<double>(lower)) {
+            --leading;
+            continue;
+        }
+        if (y >= static_cast<double>(upper)) {
+            ++leading;
+            continue;
+        }
+        long long n = 0;
+        if (!clearlyRounded(y, n)) return false;
+        if (n == upper) {
+            n /= 10;
+            ++leading;
+        }
+        digits = n;
+        exponent = leading;
+        return true;
+    }
+    return false;
 }
 
 // Moves a halfway value one unit in the last place away from zero so that the C
@@ -98,11 +175,15 @@ std::string formatInteger(long long value, int width, int minDigits) {
 std::string formatFixed(double value, int width, int decimals) {
     if (width <= 0) return {};
     if (!std::isfinite(value) || decimals < 0) return asterisks(width);
-    if (value != 0.0 && (decimals > 22 || mayBeHalfwayAt(value, decimals))) {
+    std::string body;
+    if (quickFixedBody(value, decimals, body)) {
+        if (decimals == 0) body += '.';
+        return rightAligned(fitWithoutLeadingZero(body, width), width);
+    }
+    if (value != 0.0) {
         const ExactDigits exact = exactDigits(value);
         if (isHalfway(exact, exact.exponent + 1 + decimals)) value = nudgedAwayFromZero(value);
     }
-    std::string body;
     body.resize(static_cast<size_t>(decimals) + 400);
     int n = std::snprintf(body.data(), body.size(), "%.*f", decimals, value);
     if (n < 0 || n >= static_cast<int>(body.size())) return asterisks(width);
@@ -117,22 +198,25 @@ std::string formatFixed(double value, int width, int decimals) {
 std::string formatExponent(double value, int width, int decimals) {
     if (width <= 0) return {};
     if (!std::isfinite(value) || decimals < 1) return asterisks(width);
-    if (value != 0.0) {
-        // The decimal exponent from log10 may be one off near powers of ten: test both sides.
-        const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
-        const int k = decimals - leading;
-        const bool possible = mayBeHalfwayAt(value, k - 1) || mayBeHalfwayAt(value, k) ||
-                              mayBeHalfwayAt(value, k + 1);
-        if (possible && isHalfway(exactDigits(value), decimals)) value = nudgedAwayFromZero(value);
-    }
+    long long quickDigits = 0;
+    int quickExponent = 0;
+    const bool quick = quickMantissa(value, decimals, quickDigits, quickExponent);
+    if (!quick && value != 0.0 && isHalfway(exactDigits(value), decimals))
+        value = nudgedAwayFromZero(value);
     // d.ddd...e+XX with `decimals` significant digits, rewritten as 0.ddd...E+(XX+1)
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.*e", decimals - 1, std::fabs(value));
     std::string digits;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
-    int exponent = value == 0.0 ? 0 : std::atoi(p + 1) + 1;
+    int exponent = 0;
+    if (quick) {
+        appendPadded(digits, quickDigits, decimals);
+        exponent = quickExponent;
+    } else {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "%.*e", decimals - 1, std::fabs(value));
+        const char* p = buffer;
+        for (; *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9') digits += *p;
+        exponent = value == 0.0 ? 0 : std::atoi(p + 1) + 1;
+    }
     std::string body = (value < 0 && !allZeroDigits(digits)) ? "-0." : "0.";
     body += digits;
     const int magnitude = std::abs(exponent);
@@ -158,8 +242,11 @@ FixedWriter& FixedWriter::text(std::string_view s) {
 }
 
 FixedWriter& FixedWriter::spaces(int n) {
-    for (int i = 0; i < n; ++i)
-        out_->put(' ');
+    static constexpr char kBlanks[] =
+        "                                                                ";
+    constexpr int kChunk = static_cast<int>(sizeof kBlanks) - 1;
+    for (; n > 0; n -= kChunk)
+        out_->write(kBlanks, std::min(n, kChunk));
     return *this;
 }
 
