@@ -222,14 +222,13 @@ std::string formatExponent(double value, int width, int decimals) {
     const int magnitude = std::abs(exponent);
     const char sign = exponent < 0 ? '-' : '+';
     if (magnitude <= 99) {
-        char exp[8];
-        std::snprintf(exp, sizeof exp, "E%c%02d", sign, magnitude);
-        body += exp;
+        body += 'E';
+        body += sign;
+        appendPadded(body, magnitude, 2);
     } else if (magnitude <= 999) {
         // three exponent digits take the place of the letter E
-        char exp[8];
-        std::snprintf(exp, sizeof exp, "%c%03d", sign, magnitude);
-        body += exp;
+        body += sign;
+        appendPadded(body, magnitude, 3);
     } else {
         return asterisks(width);
     }
