@@ -378,5 +378,30 @@ TEST(CapacityDriverTest, PlotFileHasOneBlockPerDiameterWithOneRowPerFoot) {
     EXPECT_EQ(S, 3);
 }
 
+TEST(CapacityDriverTest, LrfdSpecifyLoadRowsShowFactoredValues) {
+    ClayProblem clay;
+    clay.mode = 1;
+    clay.method = 1;
+    clay.loadOrLength = 60;
+    DriverRun run(clay.text());
+    // 15 ft: LRFD QS = 0.8 * 77.7645 = 62.21, LRFD QB = 0.7 * 63.6255 = 44.54, sum 106.75
+    EXPECT_NE(run.report.str().find("     15.0     3.93    77.76    63.63   141.39    62.21    "
+                                    "44.54    106.75\r\n"),
+              std::string::npos);
+}
+
+TEST(CapacityDriverTest, RockNoteWhenTheDeepestLayerIsShale) {
+    // Clay over shale, no rock step in the run: the strength taken is 0 psi, below 1000.
+    const std::string text = "Clay over shale\n1\n2 1 0.7 1 1 2\n3 3 0 0 0 0 3600000\n"
+                             "2 100 15 2 3\n"
+                             "2 10\n9 120 0 2000 0 0 0 1 1\n9 120 0 2000 0 0 0 1 1\n0.55 0.55\n"
+                             "3 40\n9 125 0 3000 30 0 0 1 1\n9 125 0 3000 30 0 0 1 1\n0.5 0.5\n";
+    DriverRun run(text);
+    ASSERT_EQ(run.code, 0);
+    const std::string report = run.report.str();
+    EXPECT_EQ(report.substr(report.size() - 17), "IN END BEARING.\r\n");
+    EXPECT_EQ(DriverRun(ClayProblem{}.text()).report.str().find("ROCK WITH"), std::string::npos);
+}
+
 } // namespace
 } // namespace vorlan::engine
