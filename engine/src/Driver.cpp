@@ -168,8 +168,12 @@ int32_t CapacityDriver::run() {
         }
     }
 
-    writeMostEfficientShaft(out_.report, best_, problem_.si);
-    writeMostEfficientShaft(out_.console, best_, problem_.si);
+    // Without a single capacity row in any pass there is no shaft to recommend: a block of
+    // zeros would read as a 0 ft shaft.
+    if (best_.D > 0.0f) {
+        writeMostEfficientShaft(out_.report, best_, problem_.si);
+        writeMostEfficientShaft(out_.console, best_, problem_.si);
+    }
     if (profile_.NLAY >= 2 && profile_.soilType[lastLayer] == 3 && lastRockStrengthPsi_ < 1000.0f) {
         writeRockNote(out_.report);
     }

@@ -403,5 +403,17 @@ TEST(CapacityDriverTest, RockNoteWhenTheDeepestLayerIsShale) {
     EXPECT_EQ(DriverRun(ClayProblem{}.text()).report.str().find("ROCK WITH"), std::string::npos);
 }
 
+TEST(CapacityDriverTest, ProfileTooShortForAnyLengthRecommendsNoShaft) {
+    // 5 ft of clay under a 3 ft shaft: no tip has its 6 ft zone below it.
+    ClayProblem clay;
+    std::string text = clay.text();
+    text.replace(text.find("2 40\n"), 5, "2 5\n");
+    DriverRun run(text);
+    ASSERT_EQ(run.code, 0);
+    EXPECT_TRUE(run.passes.at(0).rows.empty());
+    EXPECT_NE(run.notes.str().find("INCREASE THE SOIL DEPTH"), std::string::npos);
+    EXPECT_EQ(run.report.str().find("MOST EFFICIENT"), std::string::npos);
+}
+
 } // namespace
 } // namespace vorlan::engine
