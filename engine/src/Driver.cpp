@@ -129,6 +129,15 @@ CapacityDriver::CapacityDriver(ProblemValues& problem, Profile& profile, DriverS
     : problem_(problem), profile_(profile), out_(streams) {}
 
 int32_t CapacityDriver::run() {
+    // A stem diameter of zero or less gives no shaft to analyse (and negative areas).
+    if (!(problem_.DSTART > 0.0f)) {
+        for (FixedWriter* w : {&out_.console, &out_.notes, &out_.report}) {
+            w->emptyLines(2).spaces(5).line("*********************ERROR**********************");
+            w->spaces(5).line("THE FIRST STEM DIAMETER (DSTART) MUST BE GREATER THAN 0.");
+            w->spaces(5).line("The analysis has been stopped.").emptyLines(2);
+        }
+        return kInputDataError;
+    }
     Messages messages{out_.notes, out_.report};
     prepareProfile(problem_, profile_, messages);
     enteredBS_ = problem_.BS;

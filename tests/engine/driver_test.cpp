@@ -415,5 +415,14 @@ TEST(CapacityDriverTest, ProfileTooShortForAnyLengthRecommendsNoShaft) {
     EXPECT_EQ(run.report.str().find("MOST EFFICIENT"), std::string::npos);
 }
 
+TEST(CapacityDriverTest, NonPositiveFirstDiameterIsRefused) {
+    ClayProblem clay;
+    clay.DSTART = 0;
+    DriverRun run(clay.text());
+    EXPECT_EQ(run.code, 5);
+    EXPECT_TRUE(run.passes.empty());
+    EXPECT_NE(run.notes.str().find("DSTART"), std::string::npos);
+}
+
 } // namespace
 } // namespace vorlan::engine
