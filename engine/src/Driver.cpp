@@ -474,7 +474,13 @@ int32_t CapacityDriver::runPass(float D) {
             RockCurveInput input;
             input.profile = &profile_;
             input.tipLayer = tip;
-            input.designDepth = pass.designDepth;
+            // In the specify-load mode the design depth of a geomaterial or weak-rock tip is
+            // that of the tip layer (its mid-depth below TOPLENG), not that of the deepest such
+            // layer the stepping passed through.
+            input.designDepth =
+                problem_.computationMode == 1
+                    ? (profile_.topDepth[tip] + profile_.DEPTH[tip]) / 2.0f + problem_.TOPLENG
+                    : pass.designDepth;
             input.recordedDepth = designDepth;
             input.QS = design.QS;
             input.QB = design.QB;
@@ -500,10 +506,10 @@ int32_t CapacityDriver::runPass(float D) {
                         break;
                     }
                 }
-                const float socketLength = pass.designDepth - weakRockTop;
+                const float socketLength = input.designDepth - weakRockTop;
                 const ProblemValues& problem = problem_;
                 const Profile& profile = profile_;
-                const float dz = pass.designDepth - profile_.topDepth[tip];
+                const float dz = input.designDepth - profile_.topDepth[tip];
                 input.weakRock = [&problem, &profile, &pass, tip, dz,
                                   socketLength](float movement) {
                     // Evaluated on a copy: the curve must not disturb the pass's running mean.
