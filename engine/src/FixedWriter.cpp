@@ -16,7 +16,9 @@ std::string asterisks(int width) {
 
 std::string rightAligned(const std::string& body, int width) {
     if (static_cast<int>(body.size()) > width) return asterisks(width);
-    return std::string(static_cast<size_t>(width) - body.size(), ' ') + body;
+    std::string field(static_cast<size_t>(width) - body.size(), ' ');
+    field += body;
+    return field;
 }
 
 // The exact binary value's leading significant digits and its decimal exponent
@@ -111,8 +113,11 @@ bool quickMantissa(double value, int decimals, long long& digits, int& exponent)
     for (int i = 1; i < decimals; ++i)
         lower *= 10;
     const long long upper = lower * 10;
-    int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // The decimal exponent estimated from the binary one; the loop corrects it by one.
+    int binaryExponent = 0;
+    std::frexp(value, &binaryExponent);
+    int leading = static_cast<int>(std::floor(0.30103 * static_cast<double>(binaryExponent))) + 1;
+    for (int attempt = 0; attempt < 4; ++attempt) {
         const double y = scaledByPowerOfTen(value, decimals - leading);
         if (!std::isfinite(y)) return false;
         if (y < static_cast<double>(lower)) {
@@ -205,6 +210,7 @@ std::string formatExponent(double value, int width, int decimals) {
         value = nudgedAwayFromZero(value);
     // d.ddd...e+XX with `decimals` significant digits, rewritten as 0.ddd...E+(XX+1)
     std::string digits;
+    digits.reserve(24);
     int exponent = 0;
     if (quick) {
         appendPadded(digits, quickDigits, decimals);
@@ -217,7 +223,9 @@ std::string formatExponent(double value, int width, int decimals) {
             if (*p >= '0' && *p <= '9') digits += *p;
         exponent = value == 0.0 ? 0 : std::atoi(p + 1) + 1;
     }
-    std::string body = (value < 0 && !allZeroDigits(digits)) ? "-0." : "0.";
+    std::string body;
+    body.reserve(digits.size() + 8);
+    body += (value < 0 && !allZeroDigits(digits)) ? "-0." : "0.";
     body += digits;
     const int magnitude = std::abs(exponent);
     const char sign = exponent < 0 ? '-' : '+';
