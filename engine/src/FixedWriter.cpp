@@ -163,6 +163,45 @@ std::string fitWithoutLeadingZero(std::string body, int width) {
     return body;
 }
 
+// E-format of a value on the quick path, written into `out` (at least 32 characters):
+// its length, or 0 when the value needs the exact path or does not fit its field.
+int quickExponentField(double value, int width, int decimals, char* out) {
+    if (width <= 0 || width > 31 || !std::isfinite(value) || decimals < 1) return 0;
+    long long digits = 0;
+    int exponent = 0;
+    if (!quickMantissa(value, decimals, digits, exponent)) return 0;
+    const int magnitude = std::abs(exponent);
+    if (magnitude > 99) return 0;
+    char body[48];
+    int n = 0;
+    if (value < 0) body[n++] = '-';
+    body[n++] = '0';
+    body[n++] = '.';
+    for (int i = decimals - 1; i >= 0; --i) {
+        body[n + i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    n += decimals;
+    body[n++] = 'E';
+    body[n++] = exponent < 0 ? '-' : '+';
+    body[n++] = static_cast<char>('0' + magnitude / 10);
+    body[n++] = static_cast<char>('0' + magnitude % 10);
+    int start = 0;
+    if (n > width) {
+        // "0.ddd" gives up its leading zero when that is the only way to fit
+        if (n - 1 > width) return 0;
+        if (value < 0) body[1] = '-';
+        start = 1;
+    }
+    const int length = n - start;
+    const int pad = width - length;
+    for (int i = 0; i < pad; ++i)
+        out[i] = ' ';
+    for (int i = 0; i < length; ++i)
+        out[pad + i] = body[start + i];
+    return width;
+}
+
 } // namespace
 
 std::string formatInteger(long long value, int width, int minDigits) {
@@ -271,6 +310,12 @@ FixedWriter& FixedWriter::fixed(double value, int width, int decimals) {
 }
 
 FixedWriter& FixedWriter::exponent(double value, int width, int decimals) {
+    // The load-transfer detail writes thousands of these a pass: no allocation on the quick path.
+    char field[32];
+    if (const int n = quickExponentField(value, width, decimals, field); n > 0) {
+        out_->write(field, n);
+        return *this;
+    }
     return text(formatExponent(value, width, decimals));
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace vorlan::engine {
 namespace {
@@ -114,6 +115,32 @@ TEST(FixedWriter, BuildsLinesWithCrLf) {
                          "  ENABC|\r\n"
                          "03:00\r\n"
                          "end\r\n");
+}
+
+// The writer formats E fields on a path of its own that allocates nothing; it must give the
+// very text of formatExponent for every value, width and number of decimals, the halfway
+// values, the leading zero dropped to fit and the fields too narrow for the number included.
+TEST(FixedWriterExponent, StreamedFieldsEqualTheFormattedText) {
+    std::vector<double> values = {0.0,     1.0,     -1.0,        0.25, -0.125, 12345.678, 1e-5,
+                                  -2.5e-7, 9.9995,  99995.0,     1e10, -1e10,  1.5e99,    9.99e99,
+                                  1e100,   3.14159, -0.00064516, 0.1,  123.45, 0.99995};
+    unsigned state = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 1103515245u + 12345u;
+        const double mantissa = static_cast<double>(state % 1000000u) / 1000.0;
+        const int power = static_cast<int>((state >> 20) % 30u) - 15;
+        values.push_back((state & 1u ? -1.0 : 1.0) * mantissa * std::pow(10.0, power));
+    }
+    for (double value : values) {
+        for (int width : {6, 8, 10, 11, 17}) {
+            for (int decimals : {1, 3, 4, 6}) {
+                std::ostringstream out;
+                FixedWriter(out).exponent(value, width, decimals);
+                ASSERT_EQ(out.str(), formatExponent(value, width, decimals))
+                    << value << " E" << width << "." << decimals;
+            }
+        }
+    }
 }
 
 } // namespace
