@@ -169,7 +169,11 @@ int quickExponentField(double value, int width, int decimals, char* out) {
     if (width <= 0 || width > 31 || !std::isfinite(value) || decimals < 1) return 0;
     long long digits = 0;
     int exponent = 0;
-    if (!quickMantissa(value, decimals, digits, exponent)) return 0;
+    if (value == 0.0) {
+        value = 0.0; // a negative zero carries no sign: 0.000E+00
+    } else if (!quickMantissa(value, decimals, digits, exponent)) {
+        return 0;
+    }
     const int magnitude = std::abs(exponent);
     if (magnitude > 99) return 0;
     char body[48];

@@ -121,9 +121,9 @@ TEST(FixedWriter, BuildsLinesWithCrLf) {
 // very text of formatExponent for every value, width and number of decimals, the halfway
 // values, the leading zero dropped to fit and the fields too narrow for the number included.
 TEST(FixedWriterExponent, StreamedFieldsEqualTheFormattedText) {
-    std::vector<double> values = {0.0,     1.0,     -1.0,        0.25, -0.125, 12345.678, 1e-5,
-                                  -2.5e-7, 9.9995,  99995.0,     1e10, -1e10,  1.5e99,    9.99e99,
-                                  1e100,   3.14159, -0.00064516, 0.1,  123.45, 0.99995};
+    std::vector<double> values = {0.0,     -0.0,    1.0,     -1.0,        0.25, -0.125, 12345.678,
+                                  1e-5,    -2.5e-7, 9.9995,  99995.0,     1e10, -1e10,  1.5e99,
+                                  9.99e99, 1e100,   3.14159, -0.00064516, 0.1,  123.45, 0.99995};
     unsigned state = 12345;
     for (int i = 0; i < 2000; ++i) {
         state = state * 1103515245u + 12345u;
