@@ -1,0 +1,86 @@
+#include "ResultPictures.h"
+
+#include "DataUnit.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace vorlan::app {
+namespace fs = std::filesystem;
+
+std::vector<ResultPicture> resultPictures(ResultGraphs& graphs,
+                                          const model::TProgramData& document) {
+    if (graphs.pltSkin.CurveCount() < 1 || graphs.pltSkin.PointCount() < 1) return {};
+    const bool lrfd = document.DesignMethod == model::kLoadResistanceFactorDesign;
+    const bool uplift = document.LoadDirection > model::kCompression;
+    const std::string method = lrfd ? "lrfd" : "asd";
+    const std::string reduced = lrfd ? " (LRFD)" : " (w/F.S.)";
+    // the combined graphs show the first diameter only
+    const std::string firstDiameter = ", " + graphs.pltSkin.displayName(0);
+
+    std::vector<ResultPicture> pictures = {
+        {&graphs.pltSkin, "skin-friction-ultimate", "Ultimate Skin Friction vs Depth", true},
+        {&graphs.pltTip, "tip-resistance-ultimate", "Ultimate Tip Resistance vs Depth", true},
+        {&graphs.pltTotal, "total-capacity-ultimate", "Ultimate Total Capacity vs Depth", true},
+        {&graphs.FSpltSkin, "skin-friction-" + method, "Skin Friction vs Depth" + reduced, true},
+        uplift ? ResultPicture{&graphs.FSpltTip, "self-weight", "Self-Weight vs Depth", true}
+               : ResultPicture{&graphs.FSpltTip, "tip-resistance-" + method,
+                               "Tip Resistance vs Depth" + reduced, true},
+        {&graphs.FSpltTotal, "total-capacity-" + method, "Total Capacity vs Depth" + reduced, true},
+        {&graphs.pltCombine, "combined-ultimate",
+         "Axial Capacity vs Depth (Ultimate)" + firstDiameter, true},
+        {&graphs.pltCombineD, "combined-" + method,
+         "Axial Capacity vs Depth" + (lrfd ? std::string(" (LRFD)") : " (w/Factor of Safety)") +
+             firstDiameter,
+         true},
+        {&graphs.pltAxial, "load-settlement-averaged", "Axial Load vs Settlement (averaged)",
+         false}};
+    if (document.SettlementCurveCount != 0) {
+        pictures.push_back({&graphs.pltUpper, "load-settlement-upper-bound",
+                            "Axial Load vs Settlement (upper bound)", false});
+        pictures.push_back({&graphs.pltLower, "load-settlement-lower-bound",
+                            "Axial Load vs Settlement (lower bound)", false});
+        pictures.push_back({&graphs.pltCombinedSettle, "load-settlement-combined",
+                            "Load vs Settlement" + firstDiameter, false});
+    }
+    return pictures;
+}
+
+std::vector<std::string> writeResultPictures(const std::vector<ResultPicture>& pictures,
+                                             const std::string& problemTitle,
+                                             const std::string& folder, const std::string& prefix,
+                                             const toolkit::GraphPictureSize& size,
+                                             std::string& error) {
+    std::error_code fsError;
+    fs::create_directories(folder, fsError);
+    if (fsError || !fs::is_directory(folder)) {
+        error = "cannot make the folder " + folder + (fsError ? ": " + fsError.message() : "");
+        return {};
+    }
+    std::vector<std::string> written;
+    for (const ResultPicture& picture : pictures) {
+        TGraphPlot& graph = *picture.graph;
+        // The picture's own title and strip; the graph window's settings come back afterwards.
+        const std::string keptTitle = graph.Title;
+        const bool keptTitleOnTop = graph.TitleOnTop;
+        const bool keptShowLayers = graph.ShowLayers;
+        graph.Title = problemTitle.empty() ? picture.title : problemTitle + ": " + picture.title;
+        graph.TitleOnTop = true;
+        graph.ShowLayers = picture.depthGraph && graph.LayerCount() > 0;
+        const std::string path =
+            (fs::path(folder) / (prefix + "-" + picture.fileStem + ".png")).string();
+        const bool saved =
+            toolkit::saveGraphPicture(graph, size, toolkit::PictureFormat::Png, path, error);
+        graph.Title = keptTitle;
+        graph.TitleOnTop = keptTitleOnTop;
+        graph.ShowLayers = keptShowLayers;
+        if (!saved) {
+            if (error.find(path) == std::string::npos) error = path + ": " + error;
+            return written;
+        }
+        written.push_back(path);
+    }
+    return written;
+}
+
+} // namespace vorlan::app
