@@ -1,0 +1,593 @@
+"""Independent reference calculation of drilled-shaft capacity tables.
+
+Written from the method formulas (stress, side and base resistance by soil type, the
+two-diameter base mean, the results per length and the output-increment table), in double
+precision, to check the engine's reports. It reads the same .vrd input files.
+"""
+import math
+
+PI = 3.142
+FT_PER_M = 3.2808
+PCF_PER_KNM3 = 6.3659
+PSF_PER_KPA = 20.885
+TON_PER_KN = 0.1124
+CY_PER_M3 = 1.3078
+
+
+# ---------------------------------------------------------------- input file
+class Layer:
+    def __init__(self, soil, depth):
+        self.soil = soil
+        self.bot = depth
+        self.top = 0.0
+        self.p = {}  # property -> [top, bottom]
+        self.kopt = 1
+        self.phis = 1.0
+        self.phib = 1.0
+        self.flagged = False
+
+
+def read_vrd(path):
+    lines = open(path, newline="").read().replace("\r\n", "\n").split("\n")
+    pos = [1]
+
+    def record(n):
+        vals = []
+        while len(vals) < n:
+            vals += [float(t) for t in lines[pos[0]].replace(",", " ").split()]
+            pos[0] += 1
+        return vals[:n]
+
+    prob = {"title": lines[0][:72]}
+    prob["si"] = int(record(1)[0]) == 2
+    r = record(6)
+    prob.update(mode=int(r[0]), direction=int(r[1]), uplift=r[2], incr=r[3], tipopt=int(r[4]),
+                method=int(r[5]))
+    r = record(7)
+    prob.update(dstart=r[0], dialim=r[1], ratio=r[2], belangl=r[3], topleng=r[4], bs=r[5], ec=r[6])
+    r = record(5)
+    prob.update(nlay=int(r[0]), wtd=r[1], pdgh=r[2], fst=r[3], fsb=r[4])
+    layers = []
+    for i in range(prob["nlay"]):
+        soil, depth = record(2)
+        lay = Layer(int(soil), depth)
+        lay.top = layers[-1].bot if layers else 0.0
+        t = lay.soil
+        if t in (1, 2, 3):
+            names = ["nc", "gamma", "phi", "cu", "n", "tranlm", "qmax"]
+            cnt = 9
+        elif t in (4, 7):
+            names = ["qur", "qucon", "cs", "disct", "bds", "tranlm", "el", "rqd", "qmax"]
+            cnt = 11
+        elif t == 5:
+            names = ["gamma", "n", "nu", "el", "bds", "tranlm", "qmax"]
+            cnt = 9
+        elif t == 6:
+            names = ["qur", "cond", "slump", "phirc", "bds", "tranlm", "el", "rqd", "qmax"]
+            cnt = 11
+        else:
+            names = ["gamma", "n", "coef", "tranlm", "qmax"]
+            cnt = 7
+        a, b = record(cnt), record(cnt)
+        for k, name in enumerate(names):
+            lay.p[name] = [a[k], b[k]]
+        lay.phis, lay.phib = b[cnt - 2], b[cnt - 1]
+        if t == 1:
+            lay.kopt = int(record(1)[0])
+            lay.p["coef"] = record(2)
+        elif t in (2, 3):
+            lay.p["coef"] = record(2)
+        elif t in (8, 9):
+            lay.kopt = 2
+        for name in ("tranlm", "qmax"):
+            lay.p[name] = [1e10 if abs(v) < 1e-10 else v for v in lay.p[name]]
+        layers.append(lay)
+    prob["layers"] = layers
+    return prob
+
+
+# ---------------------------------------------------------------- preparation
+def prepare(prob):
+    if prob["ratio"] == 1:
+        prob["ratio"] = 0.0
+    if prob["dialim"] < prob["dstart"]:
+        prob["dialim"] = prob["dstart"]
+    si = prob["si"]
+    modulus = (PSF_PER_KPA if si else 144.0) / 2000.0
+    prob["ec_tsf"] = prob["ec"] * modulus
+    if si:
+        for key in ("wtd", "dstart", "dialim", "topleng", "bs"):
+            prob[key] *= FT_PER_M
+        if prob["mode"] == 1:
+            prob["pdgh"] *= TON_PER_KN
+        else:
+            prob["pdgh"] *= FT_PER_M
+    for lay in prob["layers"]:
+        if si:
+            lay.bot *= FT_PER_M
+            lay.top *= FT_PER_M
+            for name, f in (("cs", FT_PER_M), ("disct", FT_PER_M), ("bds", FT_PER_M),
+                            ("gamma", PCF_PER_KNM3), ("cu", PSF_PER_KPA), ("tranlm", PSF_PER_KPA),
+                            ("qmax", PSF_PER_KPA), ("qur", PSF_PER_KPA), ("qucon", PSF_PER_KPA)):
+                if name in lay.p:
+                    lay.p[name] = [v * f if abs(v) < 1e9 else v for v in lay.p[name]]
+        if "el" in lay.p:
+            lay.p["el"] = [v * modulus for v in lay.p["el"]]
+    # default side coefficients and Nc
+    for lay in prob["layers"]:
+        t = lay.soil
+        coef = lay.p.get("coef")
+        if coef is not None and coef[0] < 1e-5 and coef[1] < 1e-5:
+            lay.flagged = True
+            lay.p["coef"] = [default_coef(lay, z, lay.p["n"][k], lay.p.get("cu", [0, 0])[k])
+                             for k, z in enumerate((lay.top, lay.bot))]
+        if t in (2, 3) and lay.p["nc"][0] < 1e-5 and lay.p["nc"][1] < 1e-5:
+            cap = 9.0 if t == 2 else 7.0
+            lay.p["nc"] = [min(cap, 6 * (1 + 0.2 * z / prob["dstart"])) for z in (lay.top, lay.bot)]
+        if t in (2, 3):
+            lay.p["phi"] = [0.0, 0.0]
+
+
+def default_coef(lay, z, n, cu):
+    t = lay.soil
+    if t in (2, 3):
+        r = cu / 2116.8
+        return 0.55 - 0.1 * (r - 1.5) if 1.5 < r < 2.5 else 0.55
+    v = 0.0
+    if t == 1 and lay.kopt > 1:
+        v = 1.5 - 0.135 * math.sqrt(z)
+        if 0 < n < 15:
+            v *= n / 15
+    v = min(max(v, 0.25), 1.2)
+    if t == 8:
+        v = min(max(2.0 - 0.15 * (0.3048 * z) ** 0.75, 0.25), 1.8)
+    if t == 9:
+        v = min(max(3.4 * math.exp(-0.085 * 0.3048 * z), 0.25), 3.0)
+    return v
+
+
+def interp(lay, name, z):
+    t, b = lay.p[name]
+    return t + (b - t) * (z - lay.top) / (lay.bot - lay.top)
+
+
+def rock_interp(lay, name, z):
+    v = interp(lay, name, z)
+    t, b = lay.p[name]
+    return t if v < t and v < b else v
+
+
+# ---------------------------------------------------------------- charts
+B_CURVE = ([0, 2, 4, 6, 10, 15, 20], [0, 32, 34, 36, 38, 42, 45])
+A_CURVE = ([6, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55], [30, 32, 34, 36, 37, 39, 40, 41, 42, 44, 45])
+C_CURVE = ([10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90],
+           [31, 32, 34, 35, 36, 36, 37, 38, 39, 39, 40, 41, 42, 42, 43, 44, 44])
+
+
+def lin(curve, x):
+    xs, ys = curve
+    if x <= xs[0]:
+        return ys[0]
+    for i in range(1, len(xs)):
+        if x <= xs[i]:
+            return ys[i - 1] + (ys[i] - ys[i - 1]) * (x - xs[i - 1]) / (xs[i] - xs[i - 1])
+    return ys[-1]
+
+
+def phi_from_n(n, sigma_psf):
+    s = sigma_psf / 144.0
+    if s <= 20:
+        if n < 6:
+            b = lin(B_CURVE, n)
+            return b - (b - 30) * s / 20
+        if n <= 20:
+            b, a = lin(B_CURVE, n), lin(A_CURVE, n)
+            return b - (b - a) * s / 20
+        if n <= 55:
+            a = lin(A_CURVE, n)
+            return a + (45 - a) * (20 - s) / 20
+        return 45.0
+    if s < 40:
+        if n <= 6:
+            return 30 * n / 6
+        if n < 10:
+            return 30 + (n - 6) * 2 / 4
+        if n <= 55:
+            a, c = lin(A_CURVE, n), lin(C_CURVE, n)
+            return a - (a - c) * (s - 20) / 20
+        if n <= 90:
+            c = lin(C_CURVE, n)
+            return c + (45 - c) * (40 - s) / 20
+        return 45.0
+    if n <= 10:
+        return 30 * n / 10
+    return lin(C_CURVE, n) if n <= 90 else 44.0
+
+
+def family(params, abscissa, curves, p, x):
+    def curve_at(k):
+        return lin((abscissa, curves[k]), x)
+    if p <= params[0]:
+        return curve_at(0)
+    for k in range(1, len(params)):
+        if p <= params[k]:
+            lo, hi = curve_at(k - 1), curve_at(k)
+            return lo + (hi - lo) * (p - params[k - 1]) / (params[k] - params[k - 1])
+    return curve_at(len(params) - 1)
+
+
+SLUMP = ([0, 13.12, 26.25, 39.37], [5.0, 6.89, 8.86],
+         [[1.0, 1.0, 1.0], [0.52, 0.96, 1.0], [0.47, 0.75, 1.0], [0.35, 0.65, 0.9]])
+ALPHA = ([1, 2, 3, 4, 5, 6, 7], [10415, 20830, 41660, 62490, 83320, 104150],
+         [[0.2, 0.145, 0.107, 0.085, 0.07, 0.066], [0.34, 0.235, 0.16, 0.14, 0.118, 0.1],
+          [0.45, 0.3, 0.208, 0.16, 0.14, 0.122], [0.5, 0.36, 0.245, 0.185, 0.155, 0.14],
+          [0.5, 0.4, 0.26, 0.21, 0.16, 0.15], [0.5, 0.44, 0.275, 0.22, 0.168, 0.153],
+          [0.5, 0.47, 0.29, 0.225, 0.172, 0.156]])
+EM_CLOSED = ([20, 50, 70, 100], [0.05, 0.15, 0.7, 1.0])
+EM_OPEN = ([20, 50, 70, 100], [0.05, 0.1, 0.3, 0.6])
+JOINTING = ([0.02, 0.05, 0.1, 0.3, 0.5, 1.0], [0.3, 0.45, 0.55, 0.7, 0.8, 1.0])
+
+
+# ---------------------------------------------------------------- weak rock / geomaterial
+def weak_rock(prob, st, lay, z, wt_ratio=0.05):
+    """Weak-rock method at a step (or a curve point): returns (s psf, qb tons, details)."""
+    layers = prob["layers"]
+    first = next(l for l in layers if l.soil > 5)
+    ls = max(z - lay.top, first.p["bds"][1])
+    if ls < 0:
+        ls = 1.0
+    slump = interp(lay, "slump", z) * (1000 / 25.4 if prob["si"] else 1.0)
+    rqd = interp(lay, "rqd", z)
+    phirc = interp(lay, "phirc", z) * 3.1416 / 180
+    qu = rock_interp(lay, "qur", z)
+    ds = st["ratio_d"] * rock_interp(lay, "bds", z)
+    st["el_samples"].append(interp(lay, "el", z))
+    ei = sum(st["el_samples"]) / len(st["el_samples"])
+    cond = int(lay.p["cond"][0])
+    zc = min((first.top + st["design_depth"]) / 2, 40.0)
+    m = family(SLUMP[0], SLUMP[1], SLUMP[2], zc, slump)
+    sn = 150 * m * zc
+    alpha = family(ALPHA[0], ALPHA[1], ALPHA[2], sn / 2115.7, qu)
+    fa0 = 0.5 * qu if cond in (1, 3) else alpha * qu * math.tan(phirc) / math.tan(0.5236)
+    ratio = lin(EM_CLOSED if cond in (1, 2) else EM_OPEN, rqd)
+    fa = fa0 * lin(JOINTING, ratio)
+    em = ratio * ei
+    n = sn / qu  # conditions 1 and 3 only in these checks
+    lam = ls / ds
+    e = prob["ec_tsf"] / em
+    omega = 1.14 * math.sqrt(lam) - 0.05 * (math.sqrt(lam) - 1) * math.log10(e) - 0.44
+    gamma = 0.37 * math.sqrt(lam) - 0.15 * (math.sqrt(lam) - 1) * math.log10(e) + 0.13
+    wt = wt_ratio * ds
+    theta = em * 2000 * omega * wt / (ls * 3.1416 * gamma * fa)
+    kf = theta if theta <= n else n + (1 - n) * (theta - n) / (theta - 2 * n + 1)
+    s = fa * kf
+    if gamma <= 0:
+        qb = 0.0
+    else:
+        em_kpa, ls_mm, wt_mm = em * 2 * 47.88, ls * 12 * 25.4, wt * 12 * 25.4
+        qb = 0.0134 * em_kpa * (lam / (1 + lam)) * (200 * (math.sqrt(lam) - omega) * (1 + lam) / (
+            math.pi * ls_mm * gamma)) ** 0.67 * wt_mm ** 0.67
+        qb = min(qb * 20.88, 2.5 * qu)
+    return s, qb * ds * ds * 0.7854 / 2000, dict(fa=fa, n=n, theta=theta, kf=kf, qb_psf=qb, ds=ds,
+                                                 ls=ls, em=em, ei=ei)
+
+
+def layer_mid_stress(prob, lay):
+    s = 0.0
+    for l in prob["layers"]:
+        if l is lay:
+            break
+        s += (l.bot - l.top) * sum(l.p["gamma"]) / 2
+    mid = (lay.top + lay.bot) / 2
+    s += (lay.bot - lay.top) / 2 * sum(lay.p["gamma"]) / 2
+    if prob["wtd"] < mid:
+        s -= 62.4 * (mid - prob["wtd"])
+    return s
+
+
+def geomaterial(prob, st, lay, z, sigma):
+    ds = st["ratio_d"] * rock_interp(lay, "bds", z)
+    sp = sigma if z < st["design_depth"] + 2 * ds else layer_mid_stress(prob, lay)
+    n = interp(lay, "n", z)
+    ocr = 0.2 * n * 2115.7 / sp
+    phi = math.atan((n / (12.2 + 20.3 * sp / 2115.7)) ** 0.34)
+    k0 = (1 - math.sin(phi)) * ocr ** math.sin(phi)
+    s = sp * k0 * math.tan(0.75 * phi)
+    qmax = 2.1459 * sp * ocr ** 0.8
+    return s, qmax * 3.1416 * ds * ds / 4 / 2000
+
+
+# ---------------------------------------------------------------- one diameter pass
+def rnd(x):
+    return math.floor(x + 0.5)
+
+
+def run_pass(prob, d, notes=None):
+    notes = notes if notes is not None else []
+    topleng, wtd = prob["topleng"], prob["wtd"]
+    ratio = prob["ratio"]
+    belled = int(ratio) != 0
+    bb = ratio * d if belled else d
+    area = PI * bb * bb / 4
+    stem_area = PI * d * d / 4
+    toe = 0.25 if d <= 3.52 else 0.5
+    hb = (bb - d) / (2 * math.tan(math.radians(prob["belangl"]))) + toe if belled else 0.0
+    vb = (toe * area + PI * (hb - toe) / 3 * (bb * bb / 4 + d * d / 4 + bb * d / 4)) / 27 if belled else 0.0
+    m = int(2 * bb)
+    bs = rnd(prob["bs"])
+    zone = bs + hb
+    uplift = prob["direction"] == 2
+    st = dict(ratio_d=d / prob["dstart"], el_samples=[],
+              design_depth=prob["pdgh"] if prob["mode"] == 2 else 0.0)
+    for lay in prob["layers"]:
+        if lay.bot > topleng:
+            lay.bot = rnd(lay.bot)
+    for k in range(1, len(prob["layers"])):
+        prob["layers"][k].top = prob["layers"][k - 1].bot
+    side = fside = 0.0
+    table = {}
+    base = {}
+    mark = {}
+    steps = []
+    sigma = 0.0
+    rock_seen = False
+    for lay in prob["layers"]:
+        if lay.bot <= topleng:
+            continue
+        if lay.top <= topleng < lay.bot and topleng > 0:
+            gt = lay.p["gamma"][0]
+            gs = gt + (lay.p["gamma"][1] - gt) * topleng / (lay.bot - lay.top)
+            u = 62.4 * topleng if wtd <= lay.top else (62.4 * (topleng - wtd) if wtd < topleng else 0)
+            sigma = topleng * (gt + gs) / 2 - u
+        zc = max(lay.top, topleng)
+        for i in range(1, int(lay.bot - int(zc)) + 1):
+            z = zc + i
+            t = lay.soil
+            if prob["mode"] == 1 and t in (5, 6):
+                st["design_depth"] = (lay.top + lay.bot) / 2 + topleng
+            gamma = interp(lay, "gamma", z) if "gamma" in lay.p else 0.0
+            wgt = gamma - 62.4 if wtd < z else gamma
+            sigma += wgt
+            smid = sigma - 0.5 * wgt
+            coef = interp(lay, "coef", z) if "coef" in lay.p else 0.0
+            n = interp(lay, "n", z) if "n" in lay.p else 0.0
+            if lay.flagged:
+                if t == 1 and lay.kopt > 1:
+                    coef = 1.5 - 0.135 * math.sqrt(z)
+                    if 0 < n < 15:
+                        coef *= n / 15
+                coef = min(max(coef, 0.25), 1.2)
+                if t in (8, 9):
+                    coef = default_coef(lay, z, n, 0)
+                    if n <= 25:
+                        notes.append(("N<=25", z))
+            phi = 0.0
+            qb_special = 0.0
+            if t in (1, 2, 3):
+                phi = interp(lay, "phi", z)
+                c = interp(lay, "cu", z)
+                if t == 1 and phi < 1e-5:
+                    phi = phi_from_n(n, sigma)
+                s = sigma * math.tan(math.radians(phi)) + c
+                if t == 2 and c < 1e-5:
+                    s = n * 0.1 * 2000
+                if t == 3 and c < 1e-5:
+                    s = n * 2000 / 53
+            elif t in (4, 7):
+                q = min(rock_interp(lay, "qur", z), rock_interp(lay, "qucon", z))
+                if q <= 40320:
+                    s, coef = q, 0.15
+                else:
+                    s, coef = 144 * math.sqrt(q / 144), 2.5
+                if t == 4 and not uplift and q > 144000:
+                    s = 0.0
+                st["rock_q"] = q
+            elif t == 5:
+                s, qb_special = geomaterial(prob, st, lay, z, sigma)
+            elif t == 6:
+                s, qb_special, _ = weak_rock(prob, st, lay, z)
+            else:
+                s = 0.0
+            if uplift:
+                s *= prob["uplift"]
+                if ratio > 1:
+                    s *= ratio
+            if lay.kopt >= 2 and t in (1, 8, 9):
+                sv = smid / 2000 * (prob["uplift"] if uplift else 1.0)
+                f = sv * coef
+                if t in (1, 8):
+                    f = min(f, 2.1)
+            elif t in (5, 6):
+                f = s / 2000
+            else:
+                f = s * coef / 2000
+            lim = interp(lay, "tranlm", z) / 2000
+            if lim > 0.0001 and f > lim:
+                f = lim
+            if t in (4, 5, 6, 7):
+                ds = st["ratio_d"] * rock_interp(lay, "bds", z)
+                per = PI * ds if ds >= 0.001 else PI * d
+            else:
+                per = PI * d
+            side += f * per
+            fside += f * per * lay.phis
+            # base at the step
+            if t in (2, 3):
+                nc = interp(lay, "nc", z)
+                cu = interp(lay, "cu", z)
+                su = cu / 2000 if max(lay.p["cu"]) > 1e-5 else n / 10
+                fr = 1.0
+                if bb > 6.25:
+                    b_ = min(max(0.45 * math.sqrt(2 * su), 0.5), 1.5)
+                    a_ = min(0.0071 + 0.0021 * z / bb, 0.015)
+                    fr = min(2.5 / (2.5 * b_ + 12 * bb * a_), 1.0)
+                q = nc * su
+                if t == 2:
+                    q = min(q, 40.0)
+                qb = area * q * fr
+            elif t in (4, 7):
+                qu = rock_interp(lay, "qur", z)
+                sp = rock_interp(lay, "cs", z)
+                th = interp(lay, "disct", z)
+                ds = st["ratio_d"] * rock_interp(lay, "bds", z)
+                ksp = (3 + sp / ds) / (10 * math.sqrt(1 + 300 * th / sp))
+                qb = 3 * (qu / 2000) * ksp * 0.7854 * ds * ds
+                if t == 4 and st["rock_q"] <= 144000:
+                    qb = 0.0
+                rock_seen = True
+            elif t in (1, 8, 9):
+                tiny = False
+                if t != 1 or lay.p["phi"][1] <= 1e-5:
+                    q = 0.6 * n
+                    if n >= 75 or q > 45:
+                        q = 45.0
+                    qb = area * q
+                else:
+                    if phi <= 30:
+                        qb, tiny = 1e-5, True
+                    elif phi <= 36:
+                        qb = area * 2.667 * (phi - 30)
+                    elif phi <= 41:
+                        qb = area * (4.8 * (phi - 36) + 16)
+                    else:
+                        qb = area * 40
+                if prob["tipopt"] == 1:
+                    if bb > 4.17 and not tiny:
+                        qb *= 50 / (12 * bb)
+                    if z < 10 * bb:
+                        qb *= z / (10 * bb)
+            else:
+                qb = qb_special
+            qmax = interp(lay, "qmax", z) / 2000
+            if qmax < -1e-6:
+                qb = abs(qmax) * area
+            if qmax < qb / area:
+                qb = abs(qmax) * area
+            if uplift:
+                qb = 0.0
+            base[z] = qb
+            mark[z] = 0.0 if rock_seen else 1.0
+            lt = rnd(z + zone)
+            table[lt] = dict(side=side, fside=fside, f=f, length=lt,
+                             volume=(lt - hb) * stem_area / 27 + vb)
+            steps.append(dict(z=z, f=f, qb=qb, sigma=sigma, phi=phi, coef=coef, layer=lay, per=per))
+    # results per length
+    deepest = max(table)
+    first = rnd(topleng + prob["bs"] + hb) + 1
+    last = deepest - m - rnd(zone) - 1
+    rows = []
+    fsb = 1.0 if uplift else prob["fsb"]
+    for lt in range(first, last + 1):
+        if d < 1:
+            qb = base[lt + 1]
+        else:
+            num = den = 0.0
+            last_soil = None
+            for k in range(1, m + 1):
+                r = (k - 1) / m
+                w = 0.6 * r / 0.5 if r <= 0.5 else 0.6 * (2 - r) / 1.5
+                q = base[lt + k]
+                if mark[lt + k] == 1.0:
+                    last_soil = q
+                elif mark[lt + 1] == 1.0:
+                    q = last_soil
+                num += w * q
+                den += w
+            qb = num / den
+        rec = table.get(lt, {})
+        qs = rec.get("side", 0.0)
+        length = rec.get("length", lt)
+        vol = rec.get("volume", 0.0)
+        tip = next(l for l in prob["layers"] if l.bot > length)
+        fqb = qb * tip.phib
+        if uplift:
+            wt = vol * 27 * 150 / 2000
+            if wtd < length:
+                wt -= 0.0312 * (length - wtd) * d * d * 0.7854
+            qb = fqb = wt
+        qu = qb + qs
+        row = dict(length=length, volume=vol, qs=qs, qb=qb, qu=qu, qbd=qb / fsb + qs,
+                   qdn=qb / fsb + qs / prob["fst"], quv=qu / vol, fqs=rec.get("fside", 0.0),
+                   fqb=fqb, tip=tip)
+        row["fqu"] = row["fqs"] + row["fqb"]
+        rows.append(row)
+        if prob["mode"] == 1 and row["qdn"] > prob["pdgh"]:
+            row["design"] = True
+            break
+        if prob["mode"] == 2 and length >= prob["pdgh"]:
+            row["design"] = True
+            break
+    return dict(rows=rows, b=bb, hb=hb, vb=vb, m=m, zone=zone, steps=steps, base=base, st=st,
+                table=table, notes=notes)
+
+
+FORCES = ("qs", "qb", "qu", "qbd", "qdn", "fqs", "fqb", "fqu")
+
+
+def display(prob, row):
+    """A row in display units (SI: m, cubic metres, kN)."""
+    out = dict(row)
+    if prob["si"]:
+        out["length"] = row["length"] / FT_PER_M
+        out["volume"] = row["volume"] / CY_PER_M3
+        for k in FORCES:
+            out[k] = row[k] / TON_PER_KN
+        out["quv"] = row["quv"] / (TON_PER_KN / CY_PER_M3)
+    return out
+
+
+COLUMNS = ("qs", "qb", "qu", "qbd", "qdn", "fqs", "fqb", "fqu", "quv", "volume")
+
+
+def increment_table(prob, rows):
+    """The output-increment rows written to the report (mode 2), in display units."""
+    disp = [display(prob, r) for r in rows]
+    step = prob["incr"]
+    lmax = disp[-1]["length"]
+    out = []
+    div = FT_PER_M if prob["si"] else 1.0
+    top_bs = (prob["topleng"] + prob["bs"]) / div
+    hb = rows and run_geometry_hb(prob) / div
+    for k in range(1, int(lmax / step + 1) + 1):
+        x = k * step
+        if x > lmax + 1e-9:
+            break
+        r = next(i for i in range(1, len(disp)) if disp[i]["length"] >= x - 1e-9)
+        a, b = disp[r - 1], disp[r]
+        frac = (x - a["length"]) / (b["length"] - a["length"])
+        row = {c: a[c] + (b[c] - a[c]) * frac for c in COLUMNS}
+        row["length"] = x
+        if r == 1 and row["qs"] < 1e-5:
+            for c in ("qs", "qb", "qbd", "qdn", "quv"):
+                row[c] = disp[2][c] / 2
+            row["qu"] = row["qs"] + row["qb"]
+            row["volume"] = x * disp[1]["volume"] / disp[1]["length"]
+        row["fqu"] = row["fqs"] + row["fqb"]
+        if x >= top_bs - 1e-9 and x > top_bs + hb + 1e-9:
+            if not (prob["si"] and prob["mode"] == 2 and x > prob["pdgh"] / div + 1e-9):
+                out.append(row)
+    return out
+
+
+def run_geometry_hb(prob):
+    d = prob["dstart"]
+    if int(prob["ratio"]) == 0:
+        return 0.0
+    bb = prob["ratio"] * d
+    toe = 0.25 if d <= 3.52 else 0.5
+    return (bb - d) / (2 * math.tan(math.radians(prob["belangl"]))) + toe
+
+
+def printed(prob, row):
+    """The eight printed values of a report row."""
+    if prob["method"] == 1:
+        tail = (row["fqs"], row["fqb"], row["fqu"])
+    else:
+        tail = (row["qbd"], row["qdn"], row["quv"])
+    return (row["length"], row["volume"], row["qs"], row["qb"], row["qu"]) + tail
+
+
+def load(path):
+    prob = read_vrd(path)
+    prepare(prob)
+    return prob
