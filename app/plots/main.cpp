@@ -14,6 +14,13 @@
 
 namespace {
 
+// Qt's remark about a missing XDG_RUNTIME_DIR means nothing to a program that only draws
+// pictures; everything else Qt says still reaches standard error.
+void reportQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << "\n";
+}
+
 constexpr int kExitUsage = 64;
 constexpr int kExitUnreadable = 65;
 constexpr int kExitCannotWrite = 73;
@@ -36,6 +43,7 @@ int main(int argc, char** argv) {
 
     // pictures only: never ask for a display
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(reportQtMessage);
     QGuiApplication application(argc, argv);
 
     app::ConsoleMessageService messages(std::cerr, "vorlan-plots");

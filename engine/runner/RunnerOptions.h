@@ -9,8 +9,9 @@ namespace vorlan::runner {
 
 struct RunnerOptions {
     bool help = false;
-    bool verbose = false; // show the engine's console copies
-    std::string document; // the input data file (.vrd)
+    bool verbose = false;    // show the engine's console copies
+    std::string document;    // the input data file (.vrd)
+    std::string plotsFolder; // --plots: where the result graphs go as PNG pictures
 };
 
 // Returns the options, or nothing with `error` set when the command line is wrong.

@@ -1,8 +1,10 @@
 // vorlan-run: analyses one input data file the way the desktop program does. It writes
 // names.dat in the document's folder, makes that folder the working directory, loads
 // Vorlan2012_DLL.so from its own folder, calls _IVORLAN(13), removes names.dat again and
-// tells what the run returned and where its files went.
+// tells what the run returned and where its files went. With --plots it also has the
+// result graphs drawn as pictures.
 #include "ReturnCodes.h"
+#include "RunPictures.h"
 #include "RunnerOptions.h"
 
 #include <dlfcn.h>
@@ -26,6 +28,7 @@ namespace {
 constexpr int kExitUsage = 64;
 constexpr int kExitNoDocument = 66;
 constexpr int kExitNoEngine = 69;
+constexpr int kExitNoPictures = 70;
 constexpr const char* kVersionText = "2012.7.7";
 
 struct RunFiles {
@@ -74,6 +77,15 @@ int main(int argc, char** argv) {
         return kExitNoDocument;
     }
     const fs::path folder = document.parent_path();
+    // the pictures' folder is named from where the runner was started, before the run moves
+    // into the document's folder
+    const fs::path plotsFolder =
+        options->plotsFolder.empty() ? fs::path() : fs::absolute(options->plotsFolder, fsError);
+    if (fsError) {
+        std::cerr << "vorlan-run: no such folder for the pictures: " << options->plotsFolder
+                  << "\n";
+        return kExitUsage;
+    }
     const auto beside = [&](const char* extension) {
         return fs::path(document).replace_extension(extension);
     };
@@ -122,12 +134,22 @@ int main(int argc, char** argv) {
                                                         {"Plot data:      ", files.plot},
                                                         {"Run notes:      ", files.notes},
                                                         {"Load transfer:  ", loadTransfer}};
-    for (const auto& [label, path] : written) {
+    const auto writtenByThisRun = [&](const fs::path& path) {
         std::error_code statError;
         const auto changed = fs::last_write_time(path, statError);
         // a file left from an earlier run is not this run's
-        if (!statError && changed >= runStarted - std::chrono::seconds(2))
-            std::cout << label << path.string() << "\n";
-    }
-    return result;
+        return !statError && changed >= runStarted - std::chrono::seconds(2);
+    };
+    for (const auto& [label, path] : written)
+        if (writtenByThisRun(path)) std::cout << label << path.string() << "\n";
+    if (plotsFolder.empty()) return result;
+
+    std::cout.flush();
+    bool drawn = false;
+    if (!writtenByThisRun(files.plot))
+        std::cerr << "vorlan-run: this run wrote no plot data; no pictures\n";
+    else
+        drawn = vorlan::runner::drawRunPictures(ownFolder(), document, files.plot, plotsFolder,
+                                                std::cout, std::cerr);
+    return !drawn && result == 0 ? kExitNoPictures : result;
 }
