@@ -591,3 +591,108 @@ def load(path):
     prob = read_vrd(path)
     prepare(prob)
     return prob
+
+
+# ---------------------------------------------------------------- rock and geomaterial curves
+def tip_layer(prob, depth):
+    return next(l for l in prob["layers"] if l.bot > depth)
+
+
+def geomaterial_curve(prob, res, design_row, use_layer_top=False):
+    """Head load (tons) and movement (in) of a shaft tipped in intermediate geomaterial."""
+    dd = prob["pdgh"]
+    lay = tip_layer(prob, dd)
+    idx = prob["layers"].index(lay)
+    ds = res["st"]["ratio_d"] * rock_interp(lay, "bds", dd)
+    last = res["steps"][-1]
+    sp = last["sigma"] if last["z"] < dd + 2 * ds else layer_mid_stress(prob, lay)
+    n = interp(lay, "n", dd)
+    nu = 0.4
+    above_top = lay.top if use_layer_top or idx == 0 else prob["layers"][idx - 1].top
+    ls = dd - above_top
+    if ls < 0.0001:
+        ls = lay.bot
+    lam = ls / ds
+    if lay.p["el"][1] > 0.001:
+        em = lay.p["el"][1]
+        rho = sum(lay.p["el"]) / 2 / em
+    else:
+        em = 46545.4 * n ** 0.82
+        rho = lay.p["n"][0] / lay.p["n"][1]
+    ocr = 0.2 * n * 2115.7 / sp
+    phi = math.atan((n / (12.2 + 20.3 * sp / 2115.7)) ** 0.34)
+    lam_r = 2.6 * prob["ec_tsf"] * 2000 / em
+    zeta = math.log((0.25 + (2.5 * rho * (1 - nu) - 0.25) * 2.5) * 2 * lam)
+    mul = math.sqrt(2 / (zeta * lam_r)) * 2 * lam
+    t = math.tanh(mul)
+    ip = 4 * (1 + nu) * (1 + 8 * t * lam / (2.5 * 3.1416 * (1 - nu) * lam_r * mul)) / (
+        16 / (1 - nu) + 12.5664 * rho * t * lam / (zeta * mul))
+    qs = design_row["qs"] * 2000
+    p1 = qs / (1 - ip / ((1 + nu) * (1 - nu) * 2.5 * math.cosh(mul)))
+    w1 = ip * p1 / (em * ds)
+    qmax = 2.1459 * sp * ocr ** 0.8
+    pt = qmax * 3.1416 * ds * ds / 4 + qs
+    dw = (1 - nu) * (1 + nu) * (pt - p1) / ds / (0.4 * em)
+    pts = [(p1 * i / 10 / 2000, w1 * i / 10) for i in range(1, 11)]
+    pts += [(p1 / 2000 + (pt - p1) * k / 4 / 2000, w1 + dw * k / 4) for k in range(1, 5)]
+    pts.append((pts[-1][0], 1.2 * (w1 + dw)))
+    return [(load, mv * 12) for load, mv in pts]
+
+
+def weak_rock_curve(prob, res, design_row, qa_tons):
+    """Head load (tons) and movement (in) of a shaft tipped in weak rock (English problems)."""
+    dd = prob["pdgh"]
+    lay = tip_layer(prob, dd)
+    zs = next(l for l in prob["layers"] if l.soil > 5).top
+    ls = dd - zs
+    st = dict(res["st"])
+    st["design_depth"] = dd
+    st["el_samples"] = []
+    ec_psi = prob["ec_tsf"] * 2000 / 144
+    out = []
+    for i in range(1, 16):
+        r = 0.00009 * 1.5 ** (i - 1) if i <= 12 else (0.0125, 0.025, 0.05)[i - 13]
+        _, _, w = weak_rock_custom(prob, st, lay, dd, ls, r)
+        ds = w["ds"]
+        th, n = w["theta"], w["n"]
+        kf = th if th <= n else n + (1 - n) * (th - n) / (th - 2 * n + 1)
+        ps = min(w["fa"] * kf * 3.1416 * ds * ls + qa_tons * 2000, design_row["qs"] * 2000)
+        pb = 3.1416 * ds * ds * w["qb_psf"] / 4
+        p = ps + pb
+        wt = ds * r
+        mv = 12 * wt + p * zs * 12 / (ec_psi * ds * ds * 0.7854 * 144)
+        out.append((p / 2000, mv))
+    return out
+
+
+def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
+    """The weak-rock method at depth z with the socket length ls of the curve (its steps 2 to 11)."""
+    first = next(l for l in prob["layers"] if l.soil > 5)
+    slump = interp(lay, "slump", z) * (1000 / 25.4 if prob["si"] else 1.0)
+    rqd = interp(lay, "rqd", z)
+    phirc = interp(lay, "phirc", z) * 3.1416 / 180
+    qu = rock_interp(lay, "qur", z)
+    ds = st["ratio_d"] * rock_interp(lay, "bds", z)
+    st["el_samples"].append(interp(lay, "el", z))
+    ei = sum(st["el_samples"]) / len(st["el_samples"])
+    cond = int(lay.p["cond"][0])
+    zc = min((first.top + st["design_depth"]) / 2, 40.0)
+    m = family(SLUMP[0], SLUMP[1], SLUMP[2], zc, slump)
+    sn = 150 * m * zc
+    alpha = family(ALPHA[0], ALPHA[1], ALPHA[2], sn / 2115.7, qu)
+    fa0 = 0.5 * qu if cond in (1, 3) else alpha * qu * math.tan(phirc) / math.tan(0.5236)
+    ratio = lin(EM_CLOSED if cond in (1, 2) else EM_OPEN, rqd)
+    fa = fa0 * lin(JOINTING, ratio)
+    em = ratio * ei
+    n = sn / qu
+    lam = ls / ds
+    e = prob["ec_tsf"] / em
+    omega = 1.14 * math.sqrt(lam) - 0.05 * (math.sqrt(lam) - 1) * math.log10(e) - 0.44
+    gamma = 0.37 * math.sqrt(lam) - 0.15 * (math.sqrt(lam) - 1) * math.log10(e) + 0.13
+    wt = wt_ratio * ds
+    theta = em * 2000 * omega * wt / (ls * 3.1416 * gamma * fa)
+    em_kpa, ls_mm, wt_mm = em * 2 * 47.88, ls * 12 * 25.4, wt * 12 * 25.4
+    qb = 0.0134 * em_kpa * (lam / (1 + lam)) * (200 * (math.sqrt(lam) - omega) * (1 + lam) / (
+        math.pi * ls_mm * gamma)) ** 0.67 * wt_mm ** 0.67
+    qb = min(qb * 20.88, 2.5 * qu) if gamma > 0 else 0.0
+    return None, None, dict(fa=fa, n=n, theta=theta, qb_psf=qb, ds=ds)
