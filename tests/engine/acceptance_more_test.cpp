@@ -93,6 +93,14 @@ std::vector<std::array<double, 2>> rockCurve(const std::string& report) {
     return points;
 }
 
+void expectCurve(const std::vector<std::array<double, 2>>& points, std::size_t index, double load,
+                 double movement) {
+    ASSERT_GT(points.size(), index);
+    // E17.4 prints four significant digits.
+    EXPECT_NEAR(points[index][0], load, 6e-4 * load) << "point " << index + 1;
+    EXPECT_NEAR(points[index][1], movement, 6e-4 * movement) << "point " << index + 1;
+}
+
 // Clay 0-4 m (cu 60 -> 90 kN/m2, 18 kN/m3) over sand 4-15 m (phi 32 -> 36, K 0.6 -> 0.5),
 // water table 3 m, D 0.9 m, proposed 8 m, output increment 1 m, FST 2.5, FSB 3.
 //   D = 0.9 * 3.2808 = 2.9527 ft, perimeter 9.2774 ft; clay bottom 4 m = 13.12 ft -> 13 ft;
@@ -253,12 +261,27 @@ TEST(AcceptanceMore, StrongRockUnderClay) {
     EXPECT_EQ(report.find("ROCK WITH COMPRESSIVE STRENGTH"), std::string::npos);
 }
 
-void expectCurve(const std::vector<std::array<double, 2>>& points, std::size_t index, double load,
-                 double movement) {
-    ASSERT_GT(points.size(), index);
-    // E17.4 prints four significant digits.
-    EXPECT_NEAR(points[index][0], load, 6e-4 * load) << "point " << index + 1;
-    EXPECT_NEAR(points[index][1], movement, 6e-4 * movement) << "point " << index + 1;
+// The rock-socket curve of the same shaft (tip at 30 ft in the 800 psi rock).
+//   rock zone 10-30 ft, Ls = 20, Ds = 3, lambda 6.667; Ei = (10 * 36000 + 10 * 57600) / 20 = 46800
+//   tsf, RQD 85 -> g = 0.6, Em = 28080 tsf, e = 259200 / 28080 = 9.23 < 10 -> Ip = A(6.667) =
+//   0.37433 Pz = 418.27 - 38.88 = 379.39 tons; r is limited to Ip Pz / (Ds^2 Em) = 5.62e-4 from
+//   point 4 on point 1: r = 0.00018, P = r * 9 * 28080 / 0.37433 = 121.52 tons, then the clay above
+//   adds its share of its 38.88 tons as it is mobilised
+TEST(AcceptanceMore, StrongRockSocketCurve) {
+    ScratchRun scratch;
+    ASSERT_EQ(scratch.run(VORLAN_FIXTURES "/accept_rock_under_clay.vrd"), kClean);
+    const auto points = rockCurve(scratch.file("job.vro"));
+    ASSERT_EQ(points.size(), 15u);
+    expectCurve(points, 0, 129.87, 0.030903);
+    expectCurve(points, 1, 194.47, 0.046333);
+    expectCurve(points, 2, 290.64, 0.069431);
+    expectCurve(points, 3, 401.71, 0.096236);
+    expectCurve(points, 14, 401.71, 0.096236);
+    // The plot file carries the second pass beside the first: the last point of each.
+    const auto plot = testing::tokens(scratch.file("job.vrp"));
+    ASSERT_GE(plot.size(), 4u);
+    EXPECT_NEAR(plot[plot.size() - 2], 415.79, 0.5); // E10.3: three digits
+    EXPECT_NEAR(plot[plot.size() - 1], 0.098309, 1e-4);
 }
 
 // Clay 0-10 ft over intermediate geomaterial 10-40 ft (130 pcf, N 40 -> 60, socket 3 ft,

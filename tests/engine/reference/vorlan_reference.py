@@ -465,9 +465,11 @@ def run_pass(prob, d, notes=None):
                 qb = abs(qmax) * area
             if uplift:
                 qb = 0.0
-            base[z] = qb
-            mark[z] = 0.0 if rock_seen else 1.0
             lt = rnd(z + zone)
+            # the step base resistance is kept with the tip depth the step serves; the soil
+            # depth z + k below a tip at z lies at that index + k
+            base[lt] = qb
+            mark[lt] = 0.0 if rock_seen else 1.0
             table[lt] = dict(side=side, fside=fside, f=f, length=lt,
                              volume=(lt - hb) * stem_area / 27 + vb)
             steps.append(dict(z=z, f=f, qb=qb, sigma=sigma, phi=phi, coef=coef, layer=lay, per=per))
@@ -479,17 +481,18 @@ def run_pass(prob, d, notes=None):
     fsb = 1.0 if uplift else prob["fsb"]
     for lt in range(first, last + 1):
         if d < 1:
-            qb = base[lt + 1]
+            qb = base[lt + 1 + rnd(zone)]
         else:
             num = den = 0.0
             last_soil = None
             for k in range(1, m + 1):
                 r = (k - 1) / m
                 w = 0.6 * r / 0.5 if r <= 0.5 else 0.6 * (2 - r) / 1.5
-                q = base[lt + k]
-                if mark[lt + k] == 1.0:
+                at = lt + k + rnd(zone)
+                q = base[at]
+                if mark[at] == 1.0:
                     last_soil = q
-                elif mark[lt + 1] == 1.0:
+                elif mark[lt + 1 + rnd(zone)] == 1.0:
                     q = last_soil
                 num += w * q
                 den += w
@@ -696,3 +699,111 @@ def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
         math.pi * ls_mm * gamma)) ** 0.67 * wt_mm ** 0.67
     qb = min(qb * 20.88, 2.5 * qu) if gamma > 0 else 0.0
     return None, None, dict(fa=fa, n=n, theta=theta, qb_psf=qb, ds=ds)
+
+
+RQD_FACTOR = ([0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 100],
+              [0.1, 0.105, 0.11, 0.12, 0.13, 0.14, 0.17, 0.2, 0.47, 0.73, 0.85, 1.0])
+IP_LAMBDA = [0, 1, 2, 4, 5, 6, 8, 10, 12, 20]
+IP_CURVES = {
+    "A": [1.1, 0.5, 0.44, 0.395, 0.385, 0.375, 0.373, 0.37, 0.367, 0.365],
+    "B": [1.1, 0.45, 0.35, 0.28, 0.26, 0.24, 0.23, 0.215, 0.205, 0.2],
+    "C": [1.1, 0.43, 0.34, 0.255, 0.235, 0.21, 0.19, 0.18, 0.16, 0.155],
+    "D": [1.1, 0.4, 0.33, 0.23, 0.21, 0.19, 0.16, 0.13, 0.11, 0.085],
+}
+TAU = {
+    ("sand", 1): [0, 0.22, 0.4, 0.54, 0.67, 0.74, 0.82, 0.87, 0.9, 0.92, 0.93, 0.93, 0.93, 0.93, 0.92,
+                  0.92, 0.92, 0.91, 0.91, 0.9, 0.9],
+    ("sand", 2): [0, 0.45, 0.76, 0.9, 0.95, 0.98] + [1.0] * 15,
+    ("clay", 1): [0, 0.29, 0.52, 0.7, 0.78, 0.84, 0.87, 0.89, 0.89, 0.88, 0.87, 0.86, 0.85, 0.84, 0.83,
+                  0.82, 0.8, 0.78, 0.77, 0.76, 0.75],
+    ("clay", 2): [0, 0.74, 0.92, 0.97, 1.0, 1.01, 1.02, 1.02, 1.02, 1.01, 1.01, 1.0, 1.0, 0.99, 0.98,
+                  0.97, 0.96, 0.95, 0.94, 0.93, 0.92],
+}
+
+
+def influence(lam, e):
+    def curve(name):
+        if lam >= 20:
+            if name == "A":
+                return 0.385 if e < 10 else 0.365
+            return IP_CURVES[name][-1]
+        return lin((IP_LAMBDA, IP_CURVES[name]), lam)
+    a, b, c, d = (curve(k) for k in "ABCD")
+    if e < 10:
+        return a
+    if e < 50:
+        return a - (e - 10) * (a - b) / 40
+    if e < 100:
+        return b - (e - 50) * (b - c) / 50
+    if e < 5000:
+        return c - (e - 100) * (c - d) / 4900
+    return d
+
+
+def tau(kind, pass_no, m):
+    return lin(([i * 0.001 for i in range(21)], TAU[(kind, pass_no)]), m)
+
+
+def rock_socket_curve(prob, res, design_row, side_at_layer_bottom):
+    """Head load (tons) and movement (in) of pass 1 and pass 2 of the rock-socket curve.
+
+    side_at_layer_bottom: per layer, the ultimate side resistance recorded at its last step."""
+    layers = prob["layers"]
+    depth = prob["pdgh"] if prob["mode"] == 2 else design_row["length"] - rnd(prob["bs"]) - res["hb"]
+    tip = tip_layer(prob, depth)
+    ti = layers.index(tip)
+    c = sum(1 for l in layers[:ti + 1] if l.soil >= 4)
+    top_index = ti - c  # the layer whose bottom is the top of the rock zone
+    zr = layers[top_index].bot if top_index >= 0 else 0.0
+    ls = depth - zr
+    zone = layers[top_index + 1:ti + 1]
+    def thickness(l):
+        return (min(l.bot, depth) if l is tip else l.bot) - l.top
+    ei = sum(thickness(l) * sum(l.p["el"]) / 2 for l in zone) / ls
+    rqd = sum(thickness(l) * sum(l.p["rqd"]) / 2 for l in zone) / ls
+    d = prob["dstart"] * res["st"]["ratio_d"]
+    ds = res["st"]["ratio_d"] * tip.p["bds"][0]
+    lam = ls / ds
+    pa = side_at_layer_bottom[top_index] if top_index >= 0 else 0.0
+    pz = design_row["qb"] + design_row["qs"] - pa
+    em = ei * lin(RQD_FACTOR, rqd)
+    ec = prob["ec_tsf"]
+    ip = influence(lam, ec / em)
+    curves = []
+    previous = [0.0] * 15
+    for pass_no in (1, 2):
+        pts = []
+        for i in range(1, 16):
+            r = 0.00018 * 1.5 ** (i - 1) if i <= 12 else (0.025, 0.05, 0.1)[i - 13]
+            r = min(r, ip * pz / (ds * ds * em))
+            p = r * ds * ds * em / ip
+            wz = ls * p / (ec * 0.7854 * ds * ds) + r * ds
+            m = previous[i - 1]
+            pu = pa * m / 0.017 if m <= 0.017 else pa
+            head_mv = zr * pu / (ec * 0.7854 * ds * ds) + wz
+            head_load = pu + p
+            if not (ti == 0 and tip.soil >= 4):
+                m0 = head_mv / d
+                mb, pb = m0, p
+                for k in range(top_index, -1, -1):
+                    lay = layers[k]
+                    t = lay.bot - lay.top
+                    qi = side_at_layer_bottom[k] - (side_at_layer_bottom[k - 1] if k > 0 else 0.0)
+                    kind = "sand" if lay.soil in (1, 8, 9) else "clay"
+                    kb = tau(kind, pass_no, mb)
+                    pt = pb + qi * kb
+                    while True:
+                        mt = mb + t * pt / (0.7854 * d * d * ec * d)
+                        kt = tau(kind, pass_no, mt)
+                        new = pb + qi * (kb + kt) / 2
+                        done = qi == 0 or abs(new - pt) <= 0.1 * qi * kb
+                        pt = new
+                        if done:
+                            break
+                    mb, pb = mt, pt
+                head_load = pb
+                head_mv = ds * m0 + d * (mb - m0)
+            pts.append((head_load, head_mv))
+        previous = [mv for _, mv in pts]
+        curves.append([(load, mv * 12) for load, mv in pts])
+    return curves
