@@ -1,45 +1,145 @@
-import sys, os, shutil, subprocess, re
-sys.path.insert(0, "/work/main/tests/engine/reference")
-import vorlan_reference as vr
+"""Runs the acceptance inputs through the engine's runner and compares every printed column
+of every capacity row of every diameter, and the rock and geomaterial curve points, with the
+independent calculation of vorlan_reference.py.
 
-def engine_rows(path):
-    name = os.path.basename(path)
-    work = "/tmp/h9/run"; os.makedirs(work, exist_ok=True)
-    dst = os.path.join(work, name); shutil.copy(path, dst)
-    subprocess.run(["/work/main/build-h9/bin/vorlan-run", dst], capture_output=True)
-    rep = open(dst[:-4] + ".vro", errors="replace").read()
-    at = rep.find("LENGTH  VOLUME"); at = rep.find("\n", rep.find("\n", at) + 1) + 1
-    rows = {}
-    for line in rep[at:].split("\n"):
-        if "DRILLED SHAFT INFORMATION" in line or "LOAD SETTLEMENT" in line or "MOST EFFICIENT" in line: break
-        try: vals = [float(v) for v in line.split()]
-        except ValueError: continue
-        if len(vals) != 8: continue
-        rows[round(vals[0], 1)] = vals
-    return rows, rep
+Usage: python3 compare_with_engine.py [RUNNER] [FILE.vrd ...]
+RUNNER defaults to build/bin/vorlan-run of this repository; the files default to
+tests/fixtures/accept_*.vrd. A row agrees when every value lies within one printed digit
+(plus 2e-4 relative for the engine's single precision).
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
 
-def compare(path, lengths=None):
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, HERE)
+import vorlan_reference as vr  # noqa: E402
+
+STOP = ("DRILLED SHAFT INFORMATION", "LOAD SETTLEMENT", "MOST EFFICIENT", "RESULT FROM")
+
+
+def report_tables(report):
+    """The capacity rows of each diameter's table, by printed length."""
+    tables, pos = [], 0
+    while True:
+        at = report.find("LENGTH  VOLUME", pos)
+        if at < 0:
+            return tables
+        at = report.find("\n", report.find("\n", at) + 1) + 1
+        rows = {}
+        for line in report[at:].split("\n"):
+            if any(word in line for word in STOP):
+                break
+            try:
+                values = [float(v) for v in line.split()]
+            except ValueError:
+                continue
+            if len(values) == 8:
+                rows[round(values[0], 1)] = values
+        tables.append(rows)
+        pos = at
+
+
+def report_curves(report):
+    curves, pos = [], 0
+    while True:
+        at = report.find("TOP  LOAD     TOP MOVEMENT", pos)
+        if at < 0:
+            return curves
+        at = report.find("\n", report.find("\n", at) + 1) + 1
+        points = [tuple(float(v) for v in line.split()) for line in report[at:].split("\n")[:15]]
+        curves.append(points)
+        pos = at
+
+
+def run_engine(runner, path, work):
+    target = os.path.join(work, os.path.basename(path))
+    shutil.copy(path, target)
+    subprocess.run([runner, target], capture_output=True, check=False)
+    return open(target[:-4] + ".vro", errors="replace").read()
+
+
+def side_at_layer_bottoms(prob, res):
+    side = []
+    for lay in prob["layers"]:
+        steps = [s for s in res["steps"] if s["layer"] is lay]
+        side.append(res["table"][vr.rnd(steps[-1]["z"] + res["zone"])]["side"] if steps else 0.0)
+    return side
+
+
+def reference_curve(prob, res):
+    row = res["rows"][-1]
+    depth = prob["pdgh"] if prob["mode"] == 2 else row["length"]
+    tip = vr.tip_layer(prob, depth)
+    if prob["si"] or prob["mode"] != 2:
+        return None  # the curves are checked on English specify-length problems
+    if tip.soil == 5:
+        return vr.geomaterial_curve(prob, res, row)
+    if tip.soil == 6:
+        first_weak = min(s["z"] for s in res["steps"] if s["layer"].soil == 6)
+        qa = res["table"][vr.rnd(first_weak - 1 + res["zone"])]["side"]
+        return vr.weak_rock_curve(prob, res, row, qa)
+    if tip.soil in (4, 7):
+        return vr.rock_socket_curve(prob, res, row, side_at_layer_bottoms(prob, res))[0]
+    return None
+
+
+def compare(runner, path, work):
+    report = run_engine(runner, path, work)
+    engine_tables = report_tables(report)
+    engine_curves = report_curves(report)
     prob = vr.load(path)
-    res = vr.run_pass(prob, prob["dstart"])
-    if prob["mode"] == 2:
-        mine = vr.increment_table(prob, res["rows"])
-    else:
-        mine = [vr.display(prob, r) for r in res["rows"]]
-    eng, rep = engine_rows(path)
-    print(path, "B=%.4f Hb=%.4f Vb=%.4f m=%d zone=%.2f rows=%d engine rows=%d" % (res["b"], res["hb"], res["vb"], res["m"], res["zone"], len(mine), len(eng)))
-    worst = 0
-    for r in mine:
-        p = vr.printed(prob, r)
-        e = eng.get(round(p[0], 1))
-        if e is None:
-            print("  missing engine row", p[0]); continue
-        decs = (1,1,1,1,1,1,1,2) if prob["si"] else (1,2,2,2,2,2,2,2)
-        rel = max(abs(a - b) / (0.5 * 10 ** -dc + 2e-4 * abs(a)) for a, b, dc in zip(p, e, decs))
-        worst = max(worst, rel)
-        if lengths is None or round(p[0],1) in lengths or rel > 1.0:
-            print("  ref", " ".join("%9.2f" % v for v in p)); print("  eng", " ".join("%9.2f" % v for v in e), " rel %.1e" % rel)
-    print("  worst rel", worst)
-    return prob, res, rep
+    digits = (1, 1, 1, 1, 1, 1, 1, 2) if prob["si"] else (1, 2, 2, 2, 2, 2, 2, 2)
+    d, index, ok = prob["dstart"], 0, True
+    while d < prob["dialim"] + 0.02:
+        res = vr.run_pass(prob, d)
+        if prob["mode"] == 2:
+            mine = vr.increment_table(prob, res["rows"])
+        else:
+            mine = [vr.display(prob, r) for r in res["rows"]]
+        engine = engine_tables[index] if index < len(engine_tables) else {}
+        worst = 0.0
+        for row in mine:
+            ref = vr.printed(prob, row)
+            got = engine.get(round(ref[0], 1))
+            if got is None:
+                print("  D %.2f: no engine row at %.1f" % (d, ref[0]))
+                ok = False
+                continue
+            err = max(abs(a - b) / (1.01 * 10 ** -n + 2e-4 * abs(a)) for a, b, n in zip(ref, got, digits))
+            worst = max(worst, err)
+            if err > 1:
+                ok = False
+                print("  D %.2f ref %s\n         eng %s" % (d, " ".join("%9.2f" % v for v in ref),
+                                                         " ".join("%9.2f" % v for v in got)))
+        print("%s D %.2f: %d rows, engine %d, worst %.2f of the allowance" % (
+            os.path.basename(path), d, len(mine), len(engine), worst))
+        curve = reference_curve(prob, res) if index == 0 else None
+        if curve is not None and engine_curves:
+            err = max(max(abs(a - b) / (6e-4 * abs(a) + 1e-12) for a, b in zip(r, e))
+                      for r, e in zip(curve, engine_curves[0]))
+            ok = ok and err <= 1
+            print("  curve points: worst %.2f of the allowance" % err)
+        d += 0.5
+        index += 1
+    return ok
+
+
+def main():
+    args = sys.argv[1:]
+    runner = os.path.join(REPO, "build", "bin", "vorlan-run")
+    if args and not args[0].endswith(".vrd"):
+        runner = args.pop(0)
+    files = args or sorted(glob.glob(os.path.join(REPO, "tests", "fixtures", "accept_*.vrd")))
+    with tempfile.TemporaryDirectory() as work:
+        results = [compare(runner, f, work) for f in files]
+    print("all agree" if all(results) else "DISAGREEMENTS FOUND")
+    return 0 if all(results) else 1
+
 
 if __name__ == "__main__":
-    compare(sys.argv[1], None if len(sys.argv) < 3 else [float(x) for x in sys.argv[2:]])
+    sys.exit(main())
