@@ -1,12 +1,50 @@
 #include "ResultPictures.h"
 
 #include "DataUnit.h"
+#include "PlotLayout.h"
+#include "QtCanvas.h"
 
+#include <QImage>
+
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 namespace vorlan::app {
 namespace fs = std::filesystem;
+
+namespace {
+
+// "<problem title>: <what the graph shows>", the problem title shortened with "..." where the
+// line would run past the picture's edges (titles may be 80 characters long). The title is
+// measured in the bold face and size the graph drawing gives it.
+std::string fittedTitle(const TGraphPlot& graph, const std::string& problemTitle,
+                        const std::string& description, const toolkit::GraphPictureSize& size) {
+    if (problemTitle.empty()) return description;
+    const int width = static_cast<int>(std::lround(size.pixelsPerInch * size.widthInches));
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    platform::QtCanvas canvas(scratch, size.pixelsPerInch, size.pixelsPerInch);
+    platform::Font font = canvas.font();
+    font.face = "Times New Roman";
+    font.height = toolkit::fontUnit(toolkit::pictureFontHeight(size.pixelsPerInch), graph.SizeFont);
+    font.weight = 700;
+    canvas.setFont(font);
+    const int room = width - 2 * font.height;
+    const std::string separator = ": ";
+    std::string shown = problemTitle;
+    if (canvas.textExtent(shown + separator + description).width <= room)
+        return shown + separator + description;
+    while (!shown.empty()) {
+        shown.pop_back();
+        while (!shown.empty() && shown.back() == ' ')
+            shown.pop_back();
+        const std::string candidate = shown + "..." + separator + description;
+        if (!shown.empty() && canvas.textExtent(candidate).width <= room) return candidate;
+    }
+    return description;
+}
+
+} // namespace
 
 std::vector<ResultPicture> resultPictures(ResultGraphs& graphs,
                                           const model::TProgramData& document) {
@@ -64,7 +102,7 @@ std::vector<std::string> writeResultPictures(const std::vector<ResultPicture>& p
         const std::string keptTitle = graph.Title;
         const bool keptTitleOnTop = graph.TitleOnTop;
         const bool keptShowLayers = graph.ShowLayers;
-        graph.Title = problemTitle.empty() ? picture.title : problemTitle + ": " + picture.title;
+        graph.Title = fittedTitle(graph, problemTitle, picture.title, size);
         graph.TitleOnTop = true;
         graph.ShowLayers = picture.depthGraph && graph.LayerCount() > 0;
         const std::string path =
