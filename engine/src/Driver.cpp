@@ -447,11 +447,15 @@ int32_t CapacityDriver::runPass(float D) {
             input.segmentCount = static_cast<int>(summary.rows.size());
             input.layers = records;
             const auto lastIndex = static_cast<std::size_t>(summary.rows.back().depthIndex);
+            const auto firstIndex = static_cast<std::size_t>(summary.rows.front().depthIndex);
             input.lengthTable.resize(lastIndex + 1);
             for (std::size_t i = 0; i <= lastIndex; ++i) {
                 if (i < storedLength_.size()) {
-                    input.lengthTable[i] = {storedLength_[i] > 0.0f ? storedLength_[i]
-                                                                    : static_cast<float>(i),
+                    // A row's index without a stored length stands for its own length; above
+                    // the first row an index no pass has stepped holds no length at all, so the
+                    // side transfer ramps from the head down to the first stored length.
+                    const float unstored = i >= firstIndex ? static_cast<float>(i) : 0.0f;
+                    input.lengthTable[i] = {storedLength_[i] > 0.0f ? storedLength_[i] : unstored,
                                             storedUnitSide_[i]};
                 }
             }

@@ -101,6 +101,37 @@ void expectCurve(const std::vector<std::array<double, 2>>& points, std::size_t i
     EXPECT_NEAR(points[index][1], movement, 6e-4 * movement) << "point " << index + 1;
 }
 
+// The 15 rows (top load, top movement, tip load, tip movement) of a soil load-settlement table.
+std::vector<std::vector<double>> soilCurve(const std::string& report, const std::string& heading) {
+    std::vector<std::vector<double>> points;
+    auto at = report.find(heading);
+    if (at == std::string::npos) {
+        return points;
+    }
+    std::istringstream in(report.substr(at));
+    for (std::string line; std::getline(in, line) && points.size() < 15;) {
+        std::istringstream fields(line);
+        std::vector<double> values;
+        for (double v; fields >> v;) {
+            values.push_back(v);
+        }
+        if (values.size() == 4) {
+            points.push_back(values);
+        }
+    }
+    return points;
+}
+
+void expectSoilPoint(const std::vector<std::vector<double>>& points, std::size_t index,
+                     const std::vector<double>& expected) {
+    ASSERT_GT(points.size(), index);
+    for (std::size_t i = 0; i < 4; ++i) {
+        // E16.4 prints four significant digits.
+        EXPECT_NEAR(points[index][i], expected[i], 6e-4 * expected[i])
+            << "point " << index + 1 << " value " << i;
+    }
+}
+
 // Clay 0-4 m (cu 60 -> 90 kN/m2, 18 kN/m3) over sand 4-15 m (phi 32 -> 36, K 0.6 -> 0.5),
 // water table 3 m, D 0.9 m, proposed 8 m, output increment 1 m, FST 2.5, FSB 3.
 //   D = 0.9 * 3.2808 = 2.9527 ft, perimeter 9.2774 ft; clay bottom 4 m = 13.12 ft -> 13 ft;
@@ -177,6 +208,46 @@ TEST(AcceptanceMore, LrfdFactorsOfEachLayerAtTheRowsOwnTip) {
     expectRow(rows, 20.0, {5.24, 53.76, 50.82, 104.59, 24.19, 25.41, 49.60});
     expectRow(rows, 25.0, {6.55, 69.00, 67.66, 136.66, 32.21, 33.83, 66.04});
     expectRow(rows, 40.0, {10.47, 125.91, 90.93, 216.84, 63.51, 45.46, 108.98});
+}
+
+// The soil load-settlement of the LRFD problem above (TOPLENG 2, BS 1, tip at 40 ft in sand):
+// 37 segments over 480 in, no side over the bottom 12 in, Qb = QB of the 40 ft row = 90.93 tons.
+//   tip load at 0.025 in: z / Dt = 0.025 / 36 below 0.005, cohesionless averaged curve
+//   0.175 * (0.000694 / 0.005) * 90.93 = 2.2101 tons
+//   the shallowest node lies at 36 in (the first step, 3 ft); the driver's length table holds
+//   nothing above the first row (4 ft, f(3) = 0.2915 tsf = 4.048 psi), so tmax there is
+//   4.048 * 36 / 48 = 3.036 psi, ramping from the head
+TEST(AcceptanceMore, SoilLoadSettlementBelowAnIgnoredTop) {
+    ScratchRun scratch;
+    ASSERT_EQ(scratch.run(VORLAN_FIXTURES "/accept_lrfd_two_layers.vrd"), kClean);
+    const std::string report = scratch.file("job.vro");
+    const auto averaged = soilCurve(report, "RESULT FROM TREND (AVERAGED) LINE");
+    ASSERT_EQ(averaged.size(), 15u);
+    expectSoilPoint(averaged, 0, {0.016868, 1.2193e-05, 0.00088404, 1e-05});
+    expectSoilPoint(averaged, 6, {42.229, 0.030486, 2.2101, 0.025});
+    expectSoilPoint(averaged, 11, {162.23, 0.52787, 41.272, 0.5});
+    expectSoilPoint(averaged, 14, {208.28, 1.8408, 92.293, 1.8});
+    const auto lower = soilCurve(report, "RESULT FROM LOWER-BOUND LINE");
+    ASSERT_EQ(lower.size(), 15u);
+    expectSoilPoint(lower, 0, {0.0099377, 1.1344e-05, 0.00050516, 1e-05});
+    expectSoilPoint(lower, 14, {194.22, 1.8383, 86.383, 1.8});
+}
+
+// The belled shaft in clay (TOPLENG 5, BS 1.4 used as 1, Hb 2.5, B 7.5 ft): the bell and BS
+// carry no side, the tip curve runs over Dt = 90 in with Qb = 347.18 tons (cohesive, the
+// deepest layer is clay): at 0.025 in, 0.395 * (0.025 / 0.45) * 347.18 = 7.6186 tons.
+TEST(AcceptanceMore, SoilLoadSettlementOfABelledShaft) {
+    ScratchRun scratch;
+    ASSERT_EQ(scratch.run(VORLAN_FIXTURES "/accept_belled_clay.vrd"), kClean);
+    const std::string report = scratch.file("job.vro");
+    const auto averaged = soilCurve(report, "RESULT FROM TREND (AVERAGED) LINE");
+    ASSERT_EQ(averaged.size(), 15u);
+    expectSoilPoint(averaged, 0, {0.018543, 1.2092e-05, 0.0030475, 1e-05});
+    expectSoilPoint(averaged, 6, {46.495, 0.030239, 7.6186, 0.025});
+    expectSoilPoint(averaged, 14, {357.66, 1.8584, 271.67, 1.8});
+    const auto lower = soilCurve(report, "RESULT FROM LOWER-BOUND LINE");
+    ASSERT_EQ(lower.size(), 15u);
+    expectSoilPoint(lower, 11, {160.8, 0.52251, 75.993, 0.5});
 }
 
 // Uplift, ASD, sand with beta entered 0.8 -> 0.6 (0-40 ft, 125 pcf), water table 5 ft,

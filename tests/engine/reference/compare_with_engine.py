@@ -75,17 +75,22 @@ def reference_curve(prob, res):
     row = res["rows"][-1]
     depth = prob["pdgh"] if prob["mode"] == 2 else row["length"]
     tip = vr.tip_layer(prob, depth)
-    if prob["si"] or prob["mode"] != 2:
-        return None  # the curves are checked on English specify-length problems
+    if prob["mode"] != 2:
+        return None  # the curves are checked on specify-length problems
     if tip.soil == 5:
-        return vr.geomaterial_curve(prob, res, row)
-    if tip.soil == 6:
+        points = vr.geomaterial_curve(prob, res, row)
+    elif tip.soil == 6:
         first_weak = min(s["z"] for s in res["steps"] if s["layer"].soil == 6)
         qa = res["table"][vr.rnd(first_weak - 1 + res["zone"])]["side"]
-        return vr.weak_rock_curve(prob, res, row, qa)
-    if tip.soil in (4, 7):
-        return vr.rock_socket_curve(prob, res, row, side_at_layer_bottoms(prob, res))[0]
-    return None
+        points = vr.weak_rock_curve(prob, res, row, qa)
+    elif tip.soil in (4, 7):
+        points = vr.rock_socket_curve(prob, res, row, side_at_layer_bottoms(prob, res))[0]
+    else:
+        return None
+    if prob["si"]:
+        # tons to kN by 8.896, inches to metres (ft / 3.2808)
+        points = [(load * 8.896, mv / 12 / vr.FT_PER_M) for load, mv in points]
+    return points
 
 
 def compare(runner, path, work):

@@ -749,7 +749,7 @@ def rock_socket_curve(prob, res, design_row, side_at_layer_bottom):
 
     side_at_layer_bottom: per layer, the ultimate side resistance recorded at its last step."""
     layers = prob["layers"]
-    depth = prob["pdgh"] if prob["mode"] == 2 else design_row["length"] - rnd(prob["bs"]) - res["hb"]
+    depth = design_row["length"] if prob["mode"] == 2 else design_row["length"] - rnd(prob["bs"]) - res["hb"]
     tip = tip_layer(prob, depth)
     ti = layers.index(tip)
     c = sum(1 for l in layers[:ti + 1] if l.soil >= 4)
@@ -807,3 +807,150 @@ def rock_socket_curve(prob, res, design_row, side_at_layer_bottom):
         previous = [mv for _, mv in pts]
         curves.append([(load, mv * 12) for load, mv in pts])
     return curves
+
+
+# ---------------------------------------------------------------- soil load-settlement (t-z)
+SIDE_Z = {"cohesive": [0.001, 0.002, 0.003, 0.005, 0.006, 0.008, 0.012, 0.016, 0.02],
+          "cohesionless": [0.001, 0.002, 0.003, 0.005, 0.006, 0.008, 0.012, 0.016, 0.1]}
+SIDE_T = {("cohesive", 1): [0.51, 0.72, 0.9, 0.925, 0.945, 0.955, 0.925, 0.9, 0.835],
+          ("cohesive", 2): [0.74, 0.92, 0.97, 1.01, 1.02, 1.02, 1.0, 0.96, 0.92],
+          ("cohesive", 3): [0.29, 0.52, 0.7, 0.84, 0.87, 0.89, 0.85, 0.8, 0.75],
+          ("cohesionless", 1): [0.335, 0.58, 0.72, 0.86, 0.91, 0.95, 0.965, 0.96, 0.95],
+          ("cohesionless", 2): [0.45, 0.76, 0.9, 0.98, 1.0, 1.0, 1.0, 1.0, 1.0],
+          ("cohesionless", 3): [0.22, 0.4, 0.54, 0.74, 0.82, 0.9, 0.93, 0.92, 0.9]}
+BASE_Z = [0.005, 0.01, 0.015, 0.025, 0.03, 0.04, 0.05, 0.07, 0.1]
+BASE_Q = {("cohesionless", 1): [0.175, 0.345, 0.485, 0.64, 0.73, 0.88, 1.015, 1.195, 1.46],
+          ("cohesionless", 2): [0.25, 0.48, 0.67, 0.76, 0.84, 0.96, 1.08, 1.28, 1.61],
+          ("cohesionless", 3): [0.1, 0.21, 0.3, 0.52, 0.62, 0.8, 0.95, 1.11, 1.32],
+          ("cohesive", 1): [0.395, 0.56, 0.7, 0.865, 0.9, 0.95, 0.97, 0.98, 0.991],
+          ("cohesive", 2): [0.59, 0.75, 0.86, 0.96, 0.98, 0.995, 0.995, 0.994, 0.992],
+          ("cohesive", 3): [0.2, 0.37, 0.54, 0.77, 0.82, 0.9, 0.94, 0.97, 0.99]}
+
+
+def table_at(depths, values, x):
+    """First entry (from the second) deeper than x with the one before it; averaged when the
+    two depths coincide; the line of the last two extended below the last entry."""
+    for i in range(1, len(depths)):
+        if depths[i] > x:
+            break
+    else:
+        i = len(depths) - 1
+    d0, d1, v0, v1 = depths[i - 1], depths[i], values[i - 1], values[i]
+    if d1 <= d0:
+        return (v0 + v1) / 2
+    return v0 + (v1 - v0) * (x - d0) / (d1 - d0)
+
+
+def curve_at(points, w):
+    if w <= points[0][0]:
+        return points[0][1]
+    for i in range(1, len(points)):
+        if points[i][0] >= w:
+            (z0, t0), (z1, t1) = points[i - 1], points[i]
+            return t0 + (t1 - t0) * (w - z0) / (z1 - z0)
+    return points[-1][1]
+
+
+def soil_settlement(prob, res, pass_no):
+    """Top load (tons), top movement (in), tip load, tip movement for the 15 tip movements."""
+    rows = res["rows"]
+    d_ft = prob["dstart"] * res["st"]["ratio_d"]
+    design = rows[-1]
+    zone_ft = res["hb"] + rnd(prob["bs"])
+    length_ft = design["length"] - zone_ft if prob["mode"] == 1 else design["length"]
+    qb = design["qb"] * 2000
+    nseg = len(rows)
+    ec = prob["ec"] / 6.894 if prob["si"] else prob["ec"]
+    d, db, L, zone = d_ft * 12, res["b"] * 12, length_ft * 12, zone_ft * 12
+    area = PI * res["b"] ** 2 / 4
+    # the layer records of the stepping: first and last step of every layer
+    entries = []
+    for lay in prob["layers"]:
+        steps = [s for s in res["steps"] if s["layer"] is lay]
+        if steps:
+            first, last = steps[0], steps[-1]
+            entries.append((lay.soil, first["z"], first["f"], first["qb"] / area,
+                            last["z"], last["f"], last["qb"] / area))
+        else:
+            entries.append((lay.soil, lay.top, 0.0, 0.0, lay.bot, 0.0, 0.0))
+    depths, fvals = [], []
+    for _, zt, ft, _, zb, fb, _ in entries:
+        depths += [zt * 12, zb * 12]
+        fvals += [ft * 2000 / 144, fb * 2000 / 144]
+    # nodes
+    nodes = []
+    prev_bottom = None
+    for k, (soil, zt, _, _, zb, _, _) in enumerate(entries):
+        t, b = zt * 12, zb * 12
+        if prev_bottom is not None:
+            t = prev_bottom
+        if b - t < 1e-12:
+            b = t + 0.1
+        prev_bottom = b
+        n1, n3 = t, (t + b) / 2
+        n2, n5 = (n1 + n3) / 2, b - 0.01
+        n4 = (n3 + n5) / 2
+        if k > 0:
+            n1 = t + 12.01
+        nodes += [(x, soil) for x in (n1, n2, n3, n4, n5)]
+    # the driver's length table (index 0 .. last row): length and f stored at each index
+    last_index = rnd(design["length"])
+    lengths, lf = [], []
+    for i in range(0, last_index + 1):
+        rec = res["table"].get(i)
+        lengths.append((rec["length"] if rec else 0.0) * 12)
+        lf.append((rec["f"] if rec else 0.0) * 2000 / 144)
+    curves = []
+    for k, (x, soil) in enumerate(nodes):
+        tmax = table_at(depths, fvals, x)
+        if k < len(nodes) - 1:
+            tmax = table_at(lengths, lf, x) if x < lengths[-1] else lf[-1]
+        kind = "cohesionless" if soil == 1 else "cohesive"
+        curves.append((x, [(0.0, 0.0)] + [(r * d, tt * tmax) for r, tt in
+                                          zip(SIDE_Z[kind], SIDE_T[(kind, pass_no)])]))
+    tip_kind = "cohesionless" if prob["layers"][-1].soil in (1, 8, 9) else "cohesive"
+    dt = max(d, db)
+    tip = [(0.0, 0.0)] + [(r * dt, q * qb) for r, q in zip(BASE_Z, BASE_Q[(tip_kind, pass_no)])]
+    stiff = [(0.0, 0.7854 * d * d * ec), (L - zone, 0.7854 * d * d * ec), (L, 0.7854 * db * db * ec)]
+    moves = [0.00001, 0.00005, 0.0001, 0.005, 0.0075, 0.01, 0.025, 0.05, 0.075, 0.1, 0.25, 0.5]
+    for f in (0.01, 0.025, 0.05):
+        moves.append(f * d if f * d >= moves[-1] else 1.25 * moves[-1])
+
+    def transfer(x, w):
+        for i, (nd, pts) in enumerate(curves):
+            if nd >= x:
+                if nd == x or i == 0:
+                    return curve_at(pts, w)
+                n0, p0 = curves[i - 1]
+                a, b = curve_at(p0, w), curve_at(pts, w)
+                return a + (b - a) * (x - n0) / (nd - n0)
+        return curve_at(curves[-1][1], w)
+
+    def stiffness(x):
+        return table_at([p[0] for p in stiff], [p[1] for p in stiff], x)
+
+    out = []
+    for zt in moves:
+        if zt > tip[-1][0]:
+            qt = tip[-1][1] * zt / tip[-1][0]
+        else:
+            qt = curve_at(tip, zt)
+        q, z = qt, zt
+        dz = L / nseg
+        for s in range(1, nseg + 1):
+            x = L - dz / 2 - (s - 1) * dz
+            w = z
+            for _ in range(200):
+                t = 0.0 if x > L - zone else transfer(x, w)
+                dq = t * 3.1416 * d * dz
+                qs = q + dq
+                ea = stiffness(x)
+                shorten = dz * (q + dq / 2) / ea
+                w_new = z + ((q + (q + qs) / 2) / 2) * (dz / 2) / ea
+                settled = abs(w_new - w) <= 0.0001
+                w = w_new
+                if settled:
+                    break
+            z, q = z + shorten, qs
+        out.append((q / 2000, z, qt / 2000, zt))
+    return out
