@@ -1,6 +1,6 @@
 """Runs the acceptance inputs through the engine's runner and compares every printed column
-of every capacity row of every diameter, and the rock and geomaterial curve points, with the
-independent calculation of vorlan_reference.py.
+of every capacity row of every diameter, the soil load-settlement tables and the rock and
+geomaterial curve points (first diameter) with the independent calculation of vorlan_reference.py.
 
 Usage: python3 compare_with_engine.py [RUNNER] [FILE.vrd ...]
 RUNNER defaults to build/bin/vorlan-run of this repository; the files default to
@@ -93,6 +93,45 @@ def reference_curve(prob, res):
     return points
 
 
+SOIL_HEADINGS = ("RESULT FROM TREND (AVERAGED) LINE", "RESULT FROM UPPER-BOUND LINE",
+                 "RESULT FROM LOWER-BOUND LINE")
+
+
+def report_soil_curve(report, heading):
+    at = report.find(heading)
+    if at < 0:
+        return []
+    points = []
+    for line in report[at:].split("\n")[1:]:
+        try:
+            values = [float(v) for v in line.split()]
+        except ValueError:
+            continue
+        if len(values) == 4:
+            points.append(values)
+        if len(points) == 15:
+            break
+    return points
+
+
+def compare_soil_curves(prob, res, report):
+    """The three soil load-settlement tables of the first diameter; None when the tip is not in soil."""
+    if prob["layers"] and vr.tip_layer(prob, res["rows"][-1]["length"]).soil in (4, 5, 6, 7):
+        return None
+    worst = 0.0
+    for pass_no, heading in enumerate(SOIL_HEADINGS, start=1):
+        ref = vr.soil_settlement(prob, res, pass_no)
+        if prob["si"]:
+            ref = [(a * 2000 * 4.448 / 1000, b / 39.37, c * 2000 * 4.448 / 1000, d / 39.37)
+                   for a, b, c, d in ref]
+        got = report_soil_curve(report, heading)
+        if len(got) != 15:
+            return float("inf")
+        worst = max(worst, max(abs(x - y) / (6e-4 * abs(x) + 1e-12)
+                               for r, g in zip(ref, got) for x, y in zip(r, g)))
+    return worst
+
+
 def compare(runner, path, work):
     report = run_engine(runner, path, work)
     engine_tables = report_tables(report)
@@ -123,6 +162,10 @@ def compare(runner, path, work):
                                                          " ".join("%9.2f" % v for v in got)))
         print("%s D %.2f: %d rows, engine %d, worst %.2f of the allowance" % (
             os.path.basename(path), d, len(mine), len(engine), worst))
+        soil = compare_soil_curves(prob, res, report) if index == 0 else None
+        if soil is not None:
+            ok = ok and soil <= 1
+            print("  soil load-settlement, three curves: worst %.2f of the allowance" % soil)
         curve = reference_curve(prob, res) if index == 0 else None
         if curve is not None and engine_curves:
             err = max(max(abs(a - b) / (6e-4 * abs(a) + 1e-12) for a, b in zip(r, e))
