@@ -132,8 +132,29 @@ def compare_soil_curves(prob, res, report):
     return worst
 
 
+def compare_plot_rows(prob, res, plot_text):
+    """The capacity rows of the first block of the plot data file (one per foot, E10.3)."""
+    tokens = [float(t) for t in plot_text.split()]
+    n_rows = int(tokens[1]) - 2
+    rows = [tokens[17 + 7 * k:17 + 7 * (k + 1)] for k in range(n_rows)]
+    if n_rows != len(res["rows"]):
+        return float("inf")
+    worst = 0.0
+    fsb = 1.0 if prob["direction"] == 2 else prob["fsb"]
+    for got, row in zip(rows, res["rows"]):
+        r = vr.display(prob, row)
+        if prob["method"] == 1:
+            reduced = (r["fqs"], r["fqb"], r["fqs"] + r["fqb"])
+        else:
+            reduced = (r["qs"] / prob["fst"], r["qb"] / fsb, r["qdn"])
+        ref = (r["length"], r["qs"], r["qb"], r["qu"]) + reduced
+        worst = max(worst, max(abs(x - y) / (6e-3 * abs(x) + 1e-9) for x, y in zip(ref, got)))
+    return worst
+
+
 def compare(runner, path, work):
     report = run_engine(runner, path, work)
+    plot_text = open(os.path.join(work, os.path.basename(path))[:-4] + ".vrp").read()
     engine_tables = report_tables(report)
     engine_curves = report_curves(report)
     prob = vr.load(path)
@@ -162,6 +183,10 @@ def compare(runner, path, work):
                                                          " ".join("%9.2f" % v for v in got)))
         print("%s D %.2f: %d rows, engine %d, worst %.2f of the allowance" % (
             os.path.basename(path), d, len(mine), len(engine), worst))
+        if index == 0:
+            plot = compare_plot_rows(prob, res, plot_text)
+            ok = ok and plot <= 1
+            print("  plot data capacity rows: worst %.2f of the allowance" % plot)
         soil = compare_soil_curves(prob, res, report) if index == 0 else None
         if soil is not None:
             ok = ok and soil <= 1
