@@ -97,8 +97,10 @@ SOIL_HEADINGS = ("RESULT FROM TREND (AVERAGED) LINE", "RESULT FROM UPPER-BOUND L
                  "RESULT FROM LOWER-BOUND LINE")
 
 
-def report_soil_curve(report, heading):
-    at = report.find(heading)
+def report_soil_curve(report, heading, block=0):
+    at = -1
+    for _ in range(block + 1):
+        at = report.find(heading, at + 1)
     if at < 0:
         return []
     points = []
@@ -114,17 +116,17 @@ def report_soil_curve(report, heading):
     return points
 
 
-def compare_soil_curves(prob, res, report):
-    """The three soil load-settlement tables of the first diameter; None when the tip is not in soil."""
+def compare_soil_curves(prob, res, report, earlier, block):
+    """The three soil load-settlement tables of a diameter; None when the tip is not in soil."""
     if prob["layers"] and vr.tip_layer(prob, res["rows"][-1]["length"]).soil in (4, 5, 6, 7):
         return None
     worst = 0.0
     for pass_no, heading in enumerate(SOIL_HEADINGS, start=1):
-        ref = vr.soil_settlement(prob, res, pass_no)
+        ref = vr.soil_settlement(prob, res, pass_no, earlier)
         if prob["si"]:
             ref = [(a * 2000 * 4.448 / 1000, b / 39.37, c * 2000 * 4.448 / 1000, d / 39.37)
                    for a, b, c, d in ref]
-        got = report_soil_curve(report, heading)
+        got = report_soil_curve(report, heading, block)
         if len(got) != 15:
             return float("inf")
         worst = max(worst, max(abs(x - y) / (6e-4 * abs(x) + 1e-12)
@@ -160,10 +162,11 @@ def compare(runner, path, work):
     prob = vr.load(path)
     digits = (1, 1, 1, 1, 1, 1, 1, 2) if prob["si"] else (1, 2, 2, 2, 2, 2, 2, 2)
     d, index, ok = prob["dstart"], 0, True
+    earlier, soil_blocks = {}, 0
     while d < prob["dialim"] + 0.02:
         res = vr.run_pass(prob, d)
         if prob["mode"] == 2:
-            mine = vr.increment_table(prob, res["rows"])
+            mine = vr.increment_table(prob, res["rows"], res["hb"])
         else:
             mine = [vr.display(prob, r) for r in res["rows"]]
         engine = engine_tables[index] if index < len(engine_tables) else {}
@@ -187,8 +190,10 @@ def compare(runner, path, work):
             plot = compare_plot_rows(prob, res, plot_text)
             ok = ok and plot <= 1
             print("  plot data capacity rows: worst %.2f of the allowance" % plot)
-        soil = compare_soil_curves(prob, res, report) if index == 0 else None
+        soil = compare_soil_curves(prob, res, report, dict(earlier), soil_blocks)
+        earlier.update(res["table"])
         if soil is not None:
+            soil_blocks += 1
             ok = ok and soil <= 1
             print("  soil load-settlement, three curves: worst %.2f of the allowance" % soil)
         curve = reference_curve(prob, res) if index == 0 else None

@@ -542,7 +542,7 @@ def display(prob, row):
 COLUMNS = ("qs", "qb", "qu", "qbd", "qdn", "fqs", "fqb", "fqu", "quv", "volume")
 
 
-def increment_table(prob, rows):
+def increment_table(prob, rows, hb_ft=None):
     """The output-increment rows written to the report (mode 2), in display units."""
     disp = [display(prob, r) for r in rows]
     step = prob["incr"]
@@ -550,7 +550,7 @@ def increment_table(prob, rows):
     out = []
     div = FT_PER_M if prob["si"] else 1.0
     top_bs = (prob["topleng"] + prob["bs"]) / div
-    hb = rows and run_geometry_hb(prob) / div
+    hb = (run_geometry_hb(prob) if hb_ft is None else hb_ft) / div
     for k in range(1, int(lmax / step + 1) + 1):
         x = k * step
         if x > lmax + 1e-9:
@@ -851,8 +851,10 @@ def curve_at(points, w):
     return points[-1][1]
 
 
-def soil_settlement(prob, res, pass_no):
-    """Top load (tons), top movement (in), tip load, tip movement for the 15 tip movements."""
+def soil_settlement(prob, res, pass_no, earlier=None):
+    """Top load (tons), top movement (in), tip load, tip movement for the 15 tip movements.
+
+    earlier: the step tables of the earlier diameter passes of the run, merged by index."""
     rows = res["rows"]
     d_ft = prob["dstart"] * res["st"]["ratio_d"]
     design = rows[-1]
@@ -896,8 +898,13 @@ def soil_settlement(prob, res, pass_no):
     # the driver's length table (index 0 .. last row): length and f stored at each index
     last_index = rnd(design["length"])
     lengths, lf = [], []
+    first_index = rnd(rows[0]["length"])
     for i in range(0, last_index + 1):
         rec = res["table"].get(i)
+        if rec is None and earlier is not None:
+            rec = earlier.get(i)  # what an earlier diameter pass stepped at this index
+        if rec is None and i >= first_index:
+            rec = dict(length=i, f=0.0)
         lengths.append((rec["length"] if rec else 0.0) * 12)
         lf.append((rec["f"] if rec else 0.0) * 2000 / 144)
     curves = []
