@@ -75,8 +75,6 @@ def reference_curve(prob, res):
     row = res["rows"][-1]
     depth = prob["pdgh"] if prob["mode"] == 2 else row["length"]
     tip = vr.tip_layer(prob, depth)
-    if prob["mode"] != 2:
-        return None  # the curves are checked on specify-length problems
     if tip.soil == 5:
         points = vr.geomaterial_curve(prob, res, row)
     elif tip.soil == 6:

@@ -601,10 +601,18 @@ def tip_layer(prob, depth):
     return next(l for l in prob["layers"] if l.bot > depth)
 
 
+def design_depth(prob, res, design_row):
+    """The design depth of the geomaterial and weak-rock curves and the layer holding it:
+    the proposed length (specify-length), or the tip layer's mid-depth plus TOPLENG (specify-load)."""
+    if prob["mode"] == 2:
+        return prob["pdgh"], tip_layer(prob, prob["pdgh"])
+    lay = tip_layer(prob, design_row["length"])
+    return (lay.top + lay.bot) / 2 + prob["topleng"], lay
+
+
 def geomaterial_curve(prob, res, design_row, use_layer_top=False):
     """Head load (tons) and movement (in) of a shaft tipped in intermediate geomaterial."""
-    dd = prob["pdgh"]
-    lay = tip_layer(prob, dd)
+    dd, lay = design_depth(prob, res, design_row)
     idx = prob["layers"].index(lay)
     ds = res["st"]["ratio_d"] * rock_interp(lay, "bds", dd)
     last = res["steps"][-1]
@@ -644,8 +652,7 @@ def geomaterial_curve(prob, res, design_row, use_layer_top=False):
 
 def weak_rock_curve(prob, res, design_row, qa_tons):
     """Head load (tons) and movement (in) of a shaft tipped in weak rock (English problems)."""
-    dd = prob["pdgh"]
-    lay = tip_layer(prob, dd)
+    dd, lay = design_depth(prob, res, design_row)
     zs = next(l for l in prob["layers"] if l.soil > 5).top
     ls = dd - zs
     st = dict(res["st"])
