@@ -225,6 +225,11 @@ ALPHA = ([1, 2, 3, 4, 5, 6, 7], [10415, 20830, 41660, 62490, 83320, 104150],
           [0.5, 0.47, 0.29, 0.225, 0.172, 0.156]])
 EM_CLOSED = ([20, 50, 70, 100], [0.05, 0.15, 0.7, 1.0])
 EM_OPEN = ([20, 50, 70, 100], [0.05, 0.1, 0.3, 0.6])
+N_CHART = ([400, 500, 600, 1000, 1500, 2000, 3000, 4000], [5, 14, 24, 28, 36, 48],
+           [[0.5, 0.5, 0.472, 0.458, 0.43, 0.4], [0.5, 0.48, 0.42, 0.4, 0.36, 0.3],
+            [0.5, 0.45, 0.375, 0.345, 0.29, 0.21], [0.46, 0.38, 0.29, 0.26, 0.18, 0.08],
+            [0.42, 0.35, 0.255, 0.22, 0.15, 0.05], [0.405, 0.375, 0.145, 0.11, 0.04, 0.018],
+            [0.4, 0.24, 0.075, 0, 0, 0], [0.4, 0.22, 0, 0, 0, 0]])
 JOINTING = ([0.02, 0.05, 0.1, 0.3, 0.5, 1.0], [0.3, 0.45, 0.55, 0.7, 0.8, 1.0])
 
 
@@ -252,7 +257,7 @@ def weak_rock(prob, st, lay, z, wt_ratio=0.05):
     ratio = lin(EM_CLOSED if cond in (1, 2) else EM_OPEN, rqd)
     fa = fa0 * lin(JOINTING, ratio)
     em = ratio * ei
-    n = sn / qu  # conditions 1 and 3 only in these checks
+    n = sn / qu if cond in (1, 3) else family(N_CHART[0], N_CHART[1], N_CHART[2], em * 2000 / sn, qu / 2115.7)
     lam = ls / ds
     e = prob["ec_tsf"] / em
     omega = 1.14 * math.sqrt(lam) - 0.05 * (math.sqrt(lam) - 1) * math.log10(e) - 0.44
@@ -260,7 +265,7 @@ def weak_rock(prob, st, lay, z, wt_ratio=0.05):
     wt = wt_ratio * ds
     theta = em * 2000 * omega * wt / (ls * 3.1416 * gamma * fa)
     kf = theta if theta <= n else n + (1 - n) * (theta - n) / (theta - 2 * n + 1)
-    s = fa * kf
+    s = fa * kf if cond in (1, 3) else fa
     if gamma <= 0:
         qb = 0.0
     else:
@@ -415,6 +420,20 @@ def run_pass(prob, d, notes=None):
             if t in (2, 3):
                 nc = interp(lay, "nc", z)
                 cu = interp(lay, "cu", z)
+                if nc <= 1e-9:
+                    # Nc entered as 0 at one end only: from the strength, with the depth ratio
+                    # of the tip this step serves
+                    if cu <= 500:
+                        nc = 6.5
+                    elif cu <= 1000:
+                        nc = 6.5 + 1.5 * (cu - 500) / 500
+                    elif cu <= 2000:
+                        nc = 8 + (cu - 1000) / 1000
+                    else:
+                        nc = 9.0
+                    ratio_tip = rnd(z + zone) / bb
+                    if ratio_tip < 3:
+                        nc *= 0.666667 * (1 + ratio_tip / 6)
                 su = cu / 2000 if max(lay.p["cu"]) > 1e-5 else n / 10
                 fr = 1.0
                 if bb > 6.25:
@@ -625,8 +644,9 @@ def geomaterial_curve(prob, res, design_row, use_layer_top=False):
         ls = lay.bot
     lam = ls / ds
     if lay.p["el"][1] > 0.001:
-        em = lay.p["el"][1]
-        rho = sum(lay.p["el"]) / 2 / em
+        # the entered modulus is held in tsf; the curve works in psf
+        em = lay.p["el"][1] * 2000
+        rho = sum(lay.p["el"]) / 2 / lay.p["el"][1]
     else:
         em = 46545.4 * n ** 0.82
         rho = lay.p["n"][0] / lay.p["n"][1]
@@ -694,7 +714,7 @@ def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
     ratio = lin(EM_CLOSED if cond in (1, 2) else EM_OPEN, rqd)
     fa = fa0 * lin(JOINTING, ratio)
     em = ratio * ei
-    n = sn / qu
+    n = sn / qu if cond in (1, 3) else family(N_CHART[0], N_CHART[1], N_CHART[2], em * 2000 / sn, qu / 2115.7)
     lam = ls / ds
     e = prob["ec_tsf"] / em
     omega = 1.14 * math.sqrt(lam) - 0.05 * (math.sqrt(lam) - 1) * math.log10(e) - 0.44
