@@ -405,6 +405,43 @@ TEST(AcceptanceMore, WeakRockTipAndItsCurve) {
     expectCurve(points, 14, 1361.6, 1.8892);
 }
 
+// The geomaterial tip again with a Young's modulus entered (20000 -> 30000 psi): the curve
+// takes Em = 30000 * 144 / 2000 = 2160 tsf = 4.32e6 psf and rho = 25000 / 30000 = 0.8333.
+// Taken as psf without the factor 2000, every movement would come out some 2000 times larger.
+TEST(AcceptanceMore, GeomaterialCurveWithAnEnteredModulus) {
+    ScratchRun scratch;
+    ASSERT_EQ(scratch.run(VORLAN_FIXTURES "/accept_geomaterial_modulus.vrd"), kClean);
+    const auto points = rockCurve(scratch.file("job.vro"));
+    ASSERT_EQ(points.size(), 15u);
+    expectCurve(points, 0, 13.723, 0.0033229);
+    expectCurve(points, 9, 137.23, 0.033229);
+    expectCurve(points, 10, 161.33, 0.12695);
+    expectCurve(points, 14, 233.62, 0.48972);
+}
+
+// A 0.75 ft shaft: sand 0-10 ft (phi 28 -> 30, no N), clay 10-20 ft (Nc 6 at the top and 0 at
+// the bottom, alpha 0.5 at the top and 0 at the bottom), weak rock 20-40 ft with smooth sockets
+// (condition 2: the n chart, s = fa), proposed 25 ft.
+//   sand base: phi <= 30 gives 1e-5 tons a step, printed as 0.00
+//   19 ft: below 1 ft of diameter the base is the step 1 ft below the tip, z = 20, where Nc
+//   interpolates to 0 and comes from the strength: 8 + (1800 - 1000) / 1000 = 8.8 (depth ratio
+//   20 / 0.75 above 3), q = 8.8 * 0.9 = 7.92 tsf, QB = 7.92 * 3.142 * 0.5625 / 4 = 3.4994 tons
+//   20 ft: alpha interpolates to 0 at the clay bottom as entered, so QS(20) = QS(19)
+TEST(AcceptanceMore, SmallDiameterWithEndValuesEnteredAtOneEnd) {
+    ScratchRun scratch;
+    ASSERT_EQ(scratch.run(VORLAN_FIXTURES "/accept_small_diameter.vrd"), kClean);
+    const auto rows = firstTable(scratch.file("job.vro"));
+    ASSERT_EQ(rows.size(), 25u);
+    expectRow(rows, 4.0, {0.07, 0.37, 0.00, 0.37, 0.37, 0.15, 5.67});
+    expectRow(rows, 10.0, {0.16, 1.81, 1.83, 3.63, 2.42, 1.33, 22.20});
+    expectRow(rows, 19.0, {0.31, 6.08, 3.50, 9.57, 7.24, 3.60, 30.79});
+    expectRow(rows, 20.0, {0.33, 6.08, 158.87, 164.95, 59.03, 55.39, 503.98});
+    expectRow(rows, 25.0, {0.41, 76.21, 237.49, 313.70, 155.38, 109.65, 766.79});
+    EXPECT_NE(scratch.file("job.vrr").find(
+                  "THE SIDE COEFFICIENT IS ENTERED AT ONE END OF THE LAYER ONLY."),
+              std::string::npos);
+}
+
 // Gravelly sand 0-30 ft (N 20 -> 30) over gravel 30-60 ft (N 40), 140 pcf, beta computed.
 //   type 8 at z = 10: beta = 2.0 - 0.15 (3.048)^0.75 = 1.654, f = 1330 / 2000 * 1.654 = 1.100 tsf
 //   type 8 at z = 25: 3430 / 2000 * 1.313 = 2.25 -> limited to 2.1 tsf
