@@ -129,11 +129,19 @@ CapacityDriver::CapacityDriver(ProblemValues& problem, Profile& profile, DriverS
     : problem_(problem), profile_(profile), out_(streams) {}
 
 int32_t CapacityDriver::run() {
-    // A stem diameter of zero or less gives no shaft to analyse (and negative areas).
+    // A stem diameter of zero or less gives no shaft to analyse (and negative areas); a
+    // shaft modulus of zero or less gives load-settlement curves that carry load without
+    // any movement, which reads as a perfectly stiff shaft.
+    const char* refusal = nullptr;
     if (!(problem_.DSTART > 0.0f)) {
+        refusal = "THE FIRST STEM DIAMETER (DSTART) MUST BE GREATER THAN 0.";
+    } else if (!(problem_.Ec > 0.0f)) {
+        refusal = "THE ELASTIC MODULUS OF THE SHAFT (Ec) MUST BE GREATER THAN 0.";
+    }
+    if (refusal != nullptr) {
         for (FixedWriter* w : {&out_.console, &out_.notes, &out_.report}) {
             w->emptyLines(2).spaces(5).line("*********************ERROR**********************");
-            w->spaces(5).line("THE FIRST STEM DIAMETER (DSTART) MUST BE GREATER THAN 0.");
+            w->spaces(5).line(refusal);
             w->spaces(5).line("The analysis has been stopped.").emptyLines(2);
         }
         return kInputDataError;

@@ -424,5 +424,18 @@ TEST(CapacityDriverTest, NonPositiveFirstDiameterIsRefused) {
     EXPECT_NE(run.notes.str().find("DSTART"), std::string::npos);
 }
 
+TEST(CapacityDriverTest, NonPositiveShaftModulusIsRefused) {
+    // A modulus of 0 (the new document's value) would give settlement curves that carry
+    // their load at zero movement; the run stops with a message naming Ec instead.
+    ClayProblem clay;
+    std::string text = clay.text();
+    text.replace(text.find(" 3600000\n"), 9, " 0\n");
+    DriverRun run(text);
+    EXPECT_EQ(run.code, 5);
+    EXPECT_TRUE(run.passes.empty());
+    EXPECT_NE(run.notes.str().find("(Ec) MUST BE GREATER THAN 0."), std::string::npos);
+    EXPECT_NE(run.report.str().find("(Ec) MUST BE GREATER THAN 0."), std::string::npos);
+}
+
 } // namespace
 } // namespace vorlan::engine
