@@ -107,7 +107,30 @@ std::string shortest(float value) {
     throw InputError(reader.fileName(), reader.lineNumber(), item, std::move(problem));
 }
 
-void readLayer(RecordReader& reader, Profile& p, int i) {
+// Shaft geometry and layer depths are bounded well beyond any drilled shaft so that a
+// mistyped value is reported instead of driving the stepping out of its tables. The limits
+// are round numbers in the file's own units (ft or m).
+struct LengthLimits {
+    float deepest;  // layer bottoms, TOPLENG and BS
+    float diameter; // stem diameters
+};
+constexpr LengthLimits kEnglishLimits{2000.0f, 100.0f};
+constexpr LengthLimits kSiLimits{600.0f, 30.0f};
+constexpr float kLargestBaseRatio = 10.0f;
+
+const LengthLimits& lengthLimits(bool si) {
+    return si ? kSiLimits : kEnglishLimits;
+}
+
+void requireWithin(const RecordReader& reader, const std::string& item, float value, float low,
+                   float high) {
+    if (value >= low && value <= high) return;
+    refuse(reader, item,
+           "the value must be " + shortest(low) + " to " + shortest(high) + ", found " +
+               shortest(value));
+}
+
+void readLayer(RecordReader& reader, Profile& p, int i, bool si) {
     const int layer = i - 1; // layers are numbered from the top, starting at 1
     const std::string ofLayer = " of layer " + std::to_string(layer);
 
@@ -121,6 +144,12 @@ void readLayer(RecordReader& reader, Profile& p, int i) {
                "the soil type must be 1 to 9, found " + shortest(p.SOIL[i]));
     p.soilType[i] = static_cast<int>(p.SOIL[i]); // truncated toward zero
     if (i > 2) p.topDepth[i] = p.DEPTH[i - 1];
+    const std::string depthItem = "DEPTH (depth of the layer bottom)" + ofLayer;
+    requireWithin(reader, depthItem, p.DEPTH[i], 0.0f, lengthLimits(si).deepest);
+    if (!(p.DEPTH[i] > p.topDepth[i]))
+        refuse(reader, depthItem,
+               "the bottom of a layer must lie below its top (" + shortest(p.topDepth[i]) +
+                   "), found " + shortest(p.DEPTH[i]));
 
     const int type = p.soilType[i];
     readRow(reader, rowItems(p, i, type, true), layer, true);
@@ -220,6 +249,14 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
     problem.BS = reader.readReal("BS (bottom length without side resistance)");
     problem.Ec = reader.readReal("Ec (concrete modulus)");
     problem.EcEntered = problem.Ec;
+    const LengthLimits& limits = lengthLimits(problem.si);
+    requireWithin(reader, "DSTART (first stem diameter)", problem.DSTART, 0.0f, limits.diameter);
+    requireWithin(reader, "DIALIM (largest stem diameter)", problem.DIALIM, 0.0f, limits.diameter);
+    requireWithin(reader, "RATIO (base to stem diameter)", problem.RATIO, 0.0f, kLargestBaseRatio);
+    requireWithin(reader, "TOPLENG (top length without side resistance)", problem.TOPLENG, 0.0f,
+                  limits.deepest);
+    requireWithin(reader, "BS (bottom length without side resistance)", problem.BS, 0.0f,
+                  limits.deepest);
 
     reader.beginRecord();
     const char* layerCountItem = "number of layers";
@@ -245,7 +282,7 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
     echoWaterTable(problem, out);
 
     for (int i = 2; i <= profile.NLAY; ++i) {
-        readLayer(reader, profile, i);
+        readLayer(reader, profile, i, problem.si);
         const int type = profile.soilType[i];
         if (type == 4 || type >= 6) ++problem.rockCount;
     }

@@ -265,6 +265,20 @@ TEST(InputStage, MalformedFilesStopTheRunWithAMessageAndCodeFive) {
          "T\n1\n2 1 1 1 1 2\n3 4 0 0 0 0 1\n2 10 20 2 3\n2 40\n6 120 0 1000 8 0 0 1 1\n",
          file + "line 8, item \"NC (bearing capacity factor), bottom of layer 1\": the file ends "
                 "before this item"},
+        {"negative bottom length", "T\n1\n2 1 1 1 1 2\n3 4 0 0 0 -5 3600000\n1 10 20 2 3\n2 40\n",
+         file + "line 4, item \"BS (bottom length without side resistance)\": the value must be "
+                "0 to 2000, found -5"},
+        {"negative base ratio", "T\n1\n2 1 1 1 1 2\n3 4 -2 0 0 0 3600000\n1 10 20 2 3\n2 40\n",
+         file + "line 4, item \"RATIO (base to stem diameter)\": the value must be 0 to 10, found "
+                "-2"},
+        {"SI diameter of 40 m", "T\n2\n2 1 1 1 1 2\n1 40 0 0 0 0 25000000\n1 3 6 2.5 3\n2 12\n",
+         file + "line 4, item \"DIALIM (largest stem diameter)\": the value must be 0 to "
+                "30, found 40"},
+        {"layer bottom above its top",
+         "T\n1\n2 1 1 1 1 2\n3 4 0 0 0 0 3600000\n2 10 20 2 3\n2 40\n6 120 0 1000 8 0 0 1 1\n"
+         "6 120 0 1000 8 0 0 1 1\n0.55 0.5\n2 40\n",
+         file + "line 10, item \"DEPTH (depth of the layer bottom) of layer 2\": the bottom of a "
+                "layer must lie below its top (40), found 40"},
         {"missing second layer", clayProblem("1", "2 1 1 1 1 2", "2 10 20 2 3"),
          file + "line 10, item \"SOIL (soil type) of layer 2\": the file ends before this item"},
     };
