@@ -57,8 +57,15 @@ std::vector<ResultPicture> resultPictures(ResultGraphs& graphs,
     const std::string firstDiameter = ", " + graphs.pltSkin.displayName(0);
 
     std::vector<ResultPicture> pictures = {
-        {&graphs.pltSkin, "skin-friction-ultimate", "Ultimate Skin Friction vs Depth", true},
-        {&graphs.pltTip, "tip-resistance-ultimate", "Ultimate Tip Resistance vs Depth", true},
+        {&graphs.pltSkin, "skin-friction-ultimate", "Ultimate Skin Friction vs Depth", true}};
+    // Under uplift the tip column of the plot data holds the shaft's self-weight, which the
+    // reduced tip graph already shows captioned "Self-Weight"; a picture of the same curve
+    // under "Ultimate Tip Resistance" would be read as a base resistance that uplift does not
+    // have.
+    if (!uplift)
+        pictures.push_back(
+            {&graphs.pltTip, "tip-resistance-ultimate", "Ultimate Tip Resistance vs Depth", true});
+    const std::vector<ResultPicture> rest = {
         {&graphs.pltTotal, "total-capacity-ultimate", "Ultimate Total Capacity vs Depth", true},
         {&graphs.FSpltSkin, "skin-friction-" + method, "Skin Friction vs Depth" + reduced, true},
         uplift ? ResultPicture{&graphs.FSpltTip, "self-weight", "Self-Weight vs Depth", true}
@@ -73,6 +80,7 @@ std::vector<ResultPicture> resultPictures(ResultGraphs& graphs,
          true},
         {&graphs.pltAxial, "load-settlement-averaged", "Axial Load vs Settlement (averaged)",
          false}};
+    pictures.insert(pictures.end(), rest.begin(), rest.end());
     if (document.SettlementCurveCount != 0) {
         pictures.push_back({&graphs.pltUpper, "load-settlement-upper-bound",
                             "Axial Load vs Settlement (upper bound)", false});

@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,23 @@ TEST(RunnerPlots, ExampleRunListsItsPictures) {
     for (const std::string& path : graphs)
         EXPECT_TRUE(fs::is_regular_file(path)) << path;
     EXPECT_EQ(runProgram(quoted(kBin + "/vorlan-run") + " --plots 2> /dev/null").status, 64);
+}
+
+TEST(RunnerPlots, UpliftRunShowsTheSelfWeightOnceAndNoTipResistance) {
+    ScratchFolder scratch;
+    fs::copy_file(kFixtures + "/accept_uplift_sand_beta.vrd",
+                  scratch.path() / "accept_uplift_sand_beta.vrd");
+    const auto result =
+        runProgram("cd " + quoted(scratch.path().string()) + " && " + quoted(kBin + "/vorlan-run") +
+                   " --plots pics accept_uplift_sand_beta.vrd");
+    ASSERT_EQ(result.status, 0);
+    // The tip column of an uplift run is the shaft's self-weight: it is drawn once, under that
+    // name, and no picture calls it a tip resistance.
+    const std::vector<std::string> names = pngFiles(scratch.path() / "pics");
+    EXPECT_EQ(names.size(), 11u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "accept_uplift_sand_beta-self-weight.png"), 1);
+    for (const std::string& name : names)
+        EXPECT_EQ(name.find("tip-resistance"), std::string::npos) << name;
 }
 
 } // namespace
