@@ -156,11 +156,15 @@ double power(double base, double exponent) {
         double result = 1.0;
         double factor = base;
         while (count > 0) {
-            if (count & 1) result = checked(result * factor);
+            if (count & 1) result *= factor;
             count >>= 1;
-            if (count > 0) factor = checked(factor * factor);
+            if (count > 0) factor *= factor;
         }
-        return reciprocal ? divide(1.0, result) : result;
+        if (!reciprocal) return checked(result);
+        // A negative power of a large base is too small for a double, not too large: it
+        // flushes to zero as a typed 1e-400 does.
+        if (std::isinf(result)) return std::copysign(0.0, result);
+        return divide(1.0, result);
     }
     return checked(std::exp(exponent * std::log(logarithmArgument(base))));
 }

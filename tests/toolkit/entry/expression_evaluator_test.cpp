@@ -98,6 +98,11 @@ const EvaluationCase kCases[] = {
     {"$xyz", std::nullopt, kHex},
     {"$", std::nullopt, kHex},
     {"$123456789", std::nullopt, kHex}, // more than 32 bits
+    // 2^-2000 is about 8.7E-603 and 10^-400 is 1E-400, both below the smallest double:
+    // they flush to 0 like a typed 1e-400; they are not an overflow
+    {"2^-2000", 0.0, ""},
+    {"10^-400", 0.0, ""},
+    {"(0-2)^-1", -0.5, ""}, // 1 / (-2)^1
 };
 
 class EvaluationTable : public ::testing::TestWithParam<EvaluationCase> {};
