@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace vorlan::app {
 namespace fs = std::filesystem;
@@ -113,6 +114,13 @@ std::vector<std::string> writeResultPictures(const std::vector<ResultPicture>& p
         graph.Title = fittedTitle(graph, problemTitle, picture.title, size);
         graph.TitleOnTop = true;
         graph.ShowLayers = picture.depthGraph && graph.LayerCount() > 0;
+        // The curves a newly opened graph window draws: all, but only the first 20 of a run
+        // with more diameters. Beyond that the legend box outgrows the plot and covers the
+        // axis labels and the title.
+        std::vector<bool> keptActive;
+        for (int curve = 0; curve < graph.CurveCount(); ++curve)
+            keptActive.push_back(graph.Curves[curve].Active);
+        graph.activateCurvesWithLimit();
         const std::string path =
             (fs::path(folder) / (prefix + "-" + picture.fileStem + ".png")).string();
         const bool saved =
@@ -120,6 +128,8 @@ std::vector<std::string> writeResultPictures(const std::vector<ResultPicture>& p
         graph.Title = keptTitle;
         graph.TitleOnTop = keptTitleOnTop;
         graph.ShowLayers = keptShowLayers;
+        for (int curve = 0; curve < graph.CurveCount(); ++curve)
+            graph.Curves[curve].Active = keptActive[static_cast<std::size_t>(curve)];
         if (!saved) {
             if (error.find(path) == std::string::npos) error = path + ": " + error;
             return written;
