@@ -232,20 +232,29 @@ private:
         }
         // No visible curve, nothing to explain: an empty box would only hide part of the plot.
         if (shown == 0) return;
-        const int rowHeight = py_ / 32 + textHeight;
-        const Rect box = legendBoxPlace(widest + (3 * px_) / 16, rowHeight * shown + py_ / 32);
+        const int rowHeight = std::max(1, py_ / 32 + textHeight);
+        // One column while the entries fit the plot's height; more, side by side, when they
+        // do not: a single column of many diameters would run over the tick labels and the
+        // captions and off the picture.
+        const int rowsThatFit = (plot_.bottom - plot_.top - py_ / 32) / rowHeight;
+        const int rowsPerColumn = std::clamp(rowsThatFit, 1, shown);
+        const int columns = (shown + rowsPerColumn - 1) / rowsPerColumn;
+        const int columnWidth = widest + (3 * px_) / 16;
+        const Rect box =
+            legendBoxPlace(columnWidth * columns, rowHeight * rowsPerColumn + py_ / 32);
         canvas_.setBrush(kWhiteBrush);
         canvas_.rectangle(box);
-        const int x = box.left + px_ / 16;
-        int y = box.top + py_ / 32;
+        int drawnEntries = 0;
         for (std::size_t position = 0; position < legend_.size(); ++position) {
             const LegendEntry& entry = legend_[position];
             if (!isVisible(entry)) continue;
+            const int x = box.left + (drawnEntries / rowsPerColumn) * columnWidth + px_ / 16;
+            const int y = box.top + py_ / 32 + (drawnEntries % rowsPerColumn) * rowHeight;
+            ++drawnEntries;
             const int slot = static_cast<int>(position);
             canvas_.polygon(markerPolygon({x, y + textHeight / 2}, slot, px_, py_));
             useTextFont(kNormal, 0, paletteColor(slot));
             canvas_.textOut(x + px_ / 16, y, entry.text);
-            y += rowHeight;
         }
         useTextFont(kNormal, 0, platform::kBlack);
     }

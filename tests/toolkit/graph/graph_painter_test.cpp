@@ -256,6 +256,39 @@ TEST(GraphPainter, LegendBoxOnlyInPicturesBottomRightWhenFree) {
     EXPECT_EQ(second->font.color, paletteColor(1));
 }
 
+TEST(GraphPainter, LegendTallerThanThePlotWrapsIntoColumns) {
+    TGraphPlot graph;
+    graph.SetCurveCount(40);
+    graph.SetPointCount(16);
+    for (int j = 0; j < 16; ++j) {
+        graph.Curves[0].Points[j] = {j * 10.0L, j * 0.2L}; // near the top
+        for (int c = 1; c < 40; ++c)
+            graph.Curves[c].Points[j] = {0, j * 4.0L}; // down the left edge
+    }
+    RecordingCanvas picture(96, 96);
+    paint(picture, graph, true, true);
+    const auto rectangles = picture.callsOfKind(CanvasCallKind::Rectangle);
+    ASSERT_EQ(rectangles.size(), 2u);
+    // Rows of 96 div 32 + 14 = 17 pixels: (528 - 3) div 17 = 30 fit the plot, so 40 entries
+    // take two columns of W + 288 div 16 = 9 x 7 + 18 = 81 pixels ("Curve #10" is the widest).
+    // Box: left 769 - 2 x 81 = 607, top 569 - (17 x 30 + 3) = 56, inside the plot.
+    EXPECT_EQ(rectangles[0].rect, (Rect{607, 56, 769, 569}));
+    const struct {
+        const char* name;
+        Point at;
+    } entries[] = {
+        {"Curve #1", {607 + 6 + 6, 56 + 3}},
+        {"Curve #30", {607 + 6 + 6, 56 + 3 + 29 * 17}},
+        {"Curve #31", {607 + 81 + 6 + 6, 56 + 3}},
+        {"Curve #40", {607 + 81 + 6 + 6, 56 + 3 + 9 * 17}},
+    };
+    for (const auto& entry : entries) {
+        const CanvasCall* text = findText(picture, entry.name);
+        ASSERT_NE(text, nullptr) << entry.name;
+        EXPECT_EQ(text->points[0], entry.at) << entry.name;
+    }
+}
+
 TEST(GraphPainter, LegendBoxLeavesACornerTheCurvesRunThrough) {
     TGraphPlot graph;
     diagonalCurves(graph, 1); // from the top-left to the bottom-right corner
