@@ -97,6 +97,9 @@ struct CapacityDriver::StepTables {
     std::vector<bool> stored;
 
     void store(int index, float runningSide, float runningFactored, float stepVolume) {
+        if (index < 0) {
+            return; // no shaft has its tip above the ground surface
+        }
         const auto i = static_cast<std::size_t>(index);
         if (i >= side.size()) {
             side.resize(i + 1, 0.0f);
