@@ -1,6 +1,7 @@
 #include "RockCurves.h"
 
 #include "LoadTransferCurves.h"
+#include "ProfilePreparation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kPi = 3.1416f;
 constexpr float kTonsToKn = 8.896f;
-constexpr float kFeetPerMetre = 3.2808f;
 constexpr int kSocketSoilRounds = 200;
 
 std::size_t at(int position) {

@@ -17,6 +17,7 @@ using testing::CapturedMessages;
 using testing::dryProblem;
 using testing::setBoth;
 using testing::setEnds;
+using testing::weakRockSocket;
 
 // A straight 3 ft shaft unless the case says otherwise: base area 3.142 * 9 / 4 = 7.0695 ft2.
 // The sand reductions are off unless the case turns them on.
@@ -190,18 +191,8 @@ std::vector<BaseCase> baseCases() {
         // qb = 0.0134 * 146513 * 0.625 * bracket^0.67 * 45.72^0.67 = 2510.39 kPa = 52417.0 psf;
         // 52417.0 * 9 * 0.7854 / 2000
         {"WeakRock", 6,
-         [](ProblemValues& problem, Profile& p, int i) {
-             problem.proposedDepth = 20.0f;
-             p.DEPTH[i] = 20.0f;
-             setBoth(p.QUR, i, 50000.0f);
-             p.interfaceConditionTop[i] = 1;
-             setBoth(p.slump, i, 7.0f);
-             setBoth(p.interfaceFriction, i, 30.0f);
-             setBoth(p.BDS, i, 3.0f);
-             setBoth(p.EL, i, 3600.0f);
-             setBoth(p.RQD, i, 60.0f);
-         },
-         5.0f, 185.2574f},
+         [](ProblemValues& problem, Profile& p, int i) { weakRockSocket(problem, p, i); }, 5.0f,
+         185.2574f},
     };
 }
 

@@ -61,6 +61,21 @@ inline ProblemValues dryProblem() {
     return problem;
 }
 
+// The weak-rock socket worked by hand in the side and base tests: rough closed joints,
+// qu 50000 psf, interface friction 30 deg, socket 3 ft, Ei 3600 tsf, RQD 60, the layer and
+// the design depth at 20 ft; the slump in the problem's own unit (7 in = 0.1778 m).
+inline void weakRockSocket(ProblemValues& problem, Profile& p, int i, float slump = 7.0f) {
+    problem.proposedDepth = 20.0f;
+    p.DEPTH[i] = 20.0f;
+    setBoth(p.QUR, i, 50000.0f);
+    p.interfaceConditionTop[i] = 1;
+    setBoth(p.slump, i, slump);
+    setBoth(p.interfaceFriction, i, 30.0f);
+    setBoth(p.BDS, i, 3.0f);
+    setBoth(p.EL, i, 3600.0f);
+    setBoth(p.RQD, i, 60.0f);
+}
+
 struct CapturedMessages {
     std::ostringstream notesText;
     std::ostringstream reportText;

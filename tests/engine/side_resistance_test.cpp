@@ -16,6 +16,7 @@ using testing::CapturedMessages;
 using testing::dryProblem;
 using testing::occurrences;
 using testing::setBoth;
+using testing::weakRockSocket;
 
 // One layer from the surface to 40 ft under a 3 ft straight shaft (perimeter 3.142 * 3 =
 // 9.426 ft), dry unless the case says otherwise. The case fills in the layer.
@@ -235,31 +236,13 @@ std::vector<SideCase> sideCases() {
         // theta = 1530 * 2000 * Omega * 0.15 / (5 * 3.1416 * Gamma * fa) = 3.001364;
         // Kf = n + (1 - n)(theta - n)/(theta - 2n + 1) = 0.760955; s = fa * Kf = 14505.70
         {"WeakRockRoughSocket", 6,
-         [](ProblemValues& problem, Profile& p, int i) {
-             problem.proposedDepth = 20.0f;
-             p.DEPTH[i] = 20.0f;
-             setBoth(p.QUR, i, 50000.0f);
-             p.interfaceConditionTop[i] = 1;
-             setBoth(p.slump, i, 7.0f);
-             setBoth(p.interfaceFriction, i, 30.0f);
-             setBoth(p.BDS, i, 3.0f);
-             setBoth(p.EL, i, 3600.0f);
-             setBoth(p.RQD, i, 60.0f);
-         },
-         5.0f, 7.252852f, 9.426f},
+         [](ProblemValues& problem, Profile& p, int i) { weakRockSocket(problem, p, i); }, 5.0f,
+         7.252852f, 9.426f},
         // The same socket in an SI problem: a slump of 0.1778 m is 7 in
         {"WeakRockSlumpInMetres", 6,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.si = true;
-             problem.proposedDepth = 20.0f;
-             p.DEPTH[i] = 20.0f;
-             setBoth(p.QUR, i, 50000.0f);
-             p.interfaceConditionTop[i] = 1;
-             setBoth(p.slump, i, 0.1778f);
-             setBoth(p.interfaceFriction, i, 30.0f);
-             setBoth(p.BDS, i, 3.0f);
-             setBoth(p.EL, i, 3600.0f);
-             setBoth(p.RQD, i, 60.0f);
+             weakRockSocket(problem, p, i, 0.1778f);
          },
          5.0f, 7.252852f, 9.426f},
         // Smooth socket (condition 2): alpha at sigma_n/pa 0.69 (first curve) and qu 50000 =
