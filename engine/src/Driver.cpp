@@ -17,8 +17,6 @@ namespace vorlan::engine {
 
 namespace {
 
-constexpr float kPiShaft = 3.142f;
-constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 // Deeper profiles than this are not stepped: the tables are indexed by whole feet.
 constexpr float kDeepestStep = 5000.0f;
 
@@ -57,10 +55,6 @@ ReportRow displayRow(const ResultRow& row, bool si, bool lrfd) {
 
 float displayLength(float feet, bool si) {
     return si ? feet / kFeetPerMetre : feet;
-}
-
-bool soilTip(int type) {
-    return type == 1 || type == 2 || type == 3 || type == 8 || type == 9;
 }
 
 } // namespace
@@ -194,7 +188,8 @@ int32_t CapacityDriver::run() {
         writeMostEfficientShaft(out_.report, best_, problem_.si);
         writeMostEfficientShaft(out_.console, best_, problem_.si);
     }
-    if (profile_.NLAY >= 2 && profile_.soilType[lastLayer] == 3 && lastRockStrengthPsi_ < 1000.0f) {
+    if (profile_.NLAY >= 2 && soil::isShale(profile_.soilType[lastLayer]) &&
+        lastRockStrengthPsi_ < 1000.0f) {
         writeRockNote(out_.report);
     }
     return 0;
@@ -246,7 +241,7 @@ int32_t CapacityDriver::runPass(float D) {
                 const float dz = static_cast<float>(i) +
                                  (holdsTopLength ? problem_.TOPLENG - profile_.topDepth[layer] : 0);
                 const int Lt = static_cast<int>(std::lround(z + g.bottomZone));
-                if (record.soilType == 6 && sideAboveWeakRock < 0.0f) {
+                if (soil::isWeakRock(record.soilType) && sideAboveWeakRock < 0.0f) {
                     sideAboveWeakRock = runningSide;
                 }
                 const StepResult r =
@@ -279,7 +274,7 @@ int32_t CapacityDriver::runPass(float D) {
                     record.bottomBase = unitBase;
                     sideAtLayerBottom[layer] = runningSide;
                 }
-                if (record.soilType >= 4 && record.soilType <= 7) {
+                if (soil::isRockOrGeomaterial(record.soilType)) {
                     const StepValues& v = pass.atStep[layer];
                     lastRockStrengthPsi_ = std::min(v.rockStrength, v.concreteStrength) / 144.0f;
                 }
@@ -324,9 +319,9 @@ int32_t CapacityDriver::runPass(float D) {
         row.factoredSide = tables.at(tables.factoredSide, Lt);
         row.factoredBase = row.QB * profile_.baseFactor[tip];
         if (uplift) {
-            float weight = row.volume * 27.0f * 150.0f / 2000.0f;
+            float weight = row.volume * 27.0f * kConcreteUnitWeight / kPoundsPerTon;
             if (row.length > problem_.WTD) {
-                weight -= 0.0312f * (row.length - problem_.WTD) * D * D * 0.7854f;
+                weight -= kWaterUnitWeightTcf * (row.length - problem_.WTD) * D * D * kQuarterPi;
             }
             row.QB = weight;
             row.factoredBase = weight;
@@ -446,7 +441,7 @@ int32_t CapacityDriver::runPass(float D) {
     if (summary.designRow >= 0 && settlementCurves_) {
         const ResultRow& design = summary.rows[static_cast<std::size_t>(summary.designRow)];
         const int tip = design.tipLayer;
-        if (soilTip(profile_.soilType[tip])) {
+        if (soil::isSoil(profile_.soilType[tip])) {
             LoadSettlementInput input;
             input.stemDiameter = D;
             input.baseDiameter = g.B;
@@ -511,12 +506,12 @@ int32_t CapacityDriver::runPass(float D) {
             const RockCurveOutputs outputs{out_.report.stream(), out_.notes.stream()};
             RockCurveResult result;
             const int type = profile_.soilType[tip];
-            if (type == 5) {
+            if (soil::isGeomaterial(type)) {
                 result = geomaterialCurve(input, outputs);
-            } else if (type == 6) {
+            } else if (soil::isWeakRock(type)) {
                 float weakRockTop = profile_.topDepth[tip];
                 for (int layer = 2; layer <= tip; ++layer) {
-                    if (profile_.soilType[layer] > 5) {
+                    if (soil::startsWeakRockSocket(profile_.soilType[layer])) {
                         weakRockTop = profile_.topDepth[layer];
                         break;
                     }

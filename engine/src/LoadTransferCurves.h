@@ -6,6 +6,8 @@
 // the rock modulus and the influence-factor curves of the socket.
 #pragma once
 
+#include "SoilClasses.h"
+
 #include <array>
 
 namespace vorlan::engine {
@@ -55,7 +57,8 @@ inline constexpr std::array<std::array<float, kSideCurvePoints>, 3> kCohesiveBas
 // The side curve of a soil node: sand is cohesionless, every other type cohesive.
 inline NormalizedCurve sideTransferCurve(int soilType, CurveBound bound) {
     const int row = static_cast<int>(bound) - 1;
-    if (soilType == 1) return {kCohesionlessSideMovement, kCohesionlessSideTransfer[row]};
+    if (soil::takesCohesionlessSideCurve(soilType))
+        return {kCohesionlessSideMovement, kCohesionlessSideTransfer[row]};
     return {kCohesiveSideMovement, kCohesiveSideTransfer[row]};
 }
 
@@ -63,7 +66,7 @@ inline NormalizedCurve sideTransferCurve(int soilType, CurveBound bound) {
 // are cohesionless, the other types cohesive.
 inline NormalizedCurve baseTransferCurve(int deepestSoilType, CurveBound bound) {
     const int row = static_cast<int>(bound) - 1;
-    const bool cohesionless = deepestSoilType == 1 || deepestSoilType == 8 || deepestSoilType == 9;
+    const bool cohesionless = soil::takesCohesionlessBaseCurve(deepestSoilType);
     return {kBaseMovement,
             cohesionless ? kCohesionlessBaseTransfer[row] : kCohesiveBaseTransfer[row]};
 }

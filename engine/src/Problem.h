@@ -6,6 +6,8 @@
 // holds kTablePositions + 1 entries and position 30 is the last usable one.
 #pragma once
 
+#include "SoilClasses.h"
+
 #include <array>
 #include <string>
 
@@ -20,18 +22,6 @@ template <typename T> using LayerTable = std::array<T, kTablePositions + 1>;
 struct TopBottom {
     LayerTable<float> top{};
     LayerTable<float> bottom{};
-};
-
-enum class SoilType : int {
-    Sand = 1,
-    Clay = 2,
-    Shale = 3,
-    StrongRockSideOrBase = 4,
-    IntermediateGeomaterial = 5, // decomposed rock or gravel
-    WeakRock = 6,
-    StrongRock = 7, // side and base
-    GravellySand = 8,
-    Gravel = 9,
 };
 
 // The layer profile. Units are those of the input file until the profile is converted to

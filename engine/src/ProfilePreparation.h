@@ -10,16 +10,12 @@
 //   interpolateInLayer(profile, property, layer, dz)  a property dz feet below the layer top.
 #pragma once
 
+#include "EngineConstants.h"
 #include "MethodMessages.h"
 #include "PassState.h"
 #include "Problem.h"
 
 namespace vorlan::engine {
-
-inline constexpr float kFeetPerMetre = 3.2808f;
-inline constexpr float kPcfPerKnPerCubicMetre = 6.3659f;
-inline constexpr float kPsfPerKilopascal = 20.885f;
-inline constexpr float kTonsPerKilonewton = 0.1124f;
 
 void prepareProfile(ProblemValues& problem, Profile& profile, Messages& messages);
 
