@@ -205,7 +205,7 @@ int32_t CapacityDriver::runPass(float D) {
     // The shaft block shows BS as entered; the stepping uses it rounded to whole feet.
     problem_.BS = enteredBS_;
     const ShaftBlockValues shaft{
-        D,          g.B,         g.bellHeight,       problem_.BELANGL, problem_.TOPLENG,
+        D,          g.B,         g.bellHeight,       problem_.BELANGL, problem_.topLengthEntered,
         enteredBS_, g.steelArea, problem_.EcEntered, g.bellVolume};
     for (FixedWriter* w : {&out_.console, &out_.report}) {
         writeShaftBlock(*w, shaft, si);
@@ -339,7 +339,10 @@ int32_t CapacityDriver::runPass(float D) {
         if (problem_.computationMode == 1) {
             writeTableRow(out_.report, shown, si);
             // P was turned into tons on reading: the test is made in tons in both systems.
-            if (row.QDN > problem_.P) {
+            // Under LRFD the design load is a factored load and is compared with the factored
+            // capacity of the row, the values printed in it; under ASD with QDN.
+            const float capacity = lrfd ? row.factoredSide + row.factoredBase : row.QDN;
+            if (capacity > problem_.P) {
                 summary.designFound = true;
                 designFoundInRun_ = true;
                 designDepth = row.length - g.roundedBS - g.bellHeight;
@@ -381,6 +384,9 @@ int32_t CapacityDriver::runPass(float D) {
             if (x > Lmax + tolerance) {
                 break;
             }
+            if (x < shown.front().length - tolerance) {
+                continue; // no computed row to interpolate from: no row is made up
+            }
             ReportRow row = shown.front();
             std::size_t r = 0;
             if (shown.size() > 1) {
@@ -401,18 +407,6 @@ int32_t CapacityDriver::runPass(float D) {
                        lerp(a.reduced1, b.reduced1),
                        lerp(a.reduced2, b.reduced2),
                        lerp(a.reduced3, b.reduced3)};
-                if (r == 1 && row.QS < 1e-5f) {
-                    // Above the first stored length: half the values of the third row.
-                    const ReportRow& half = shown[std::min<std::size_t>(2, shown.size() - 1)];
-                    row.QS = half.QS / 2.0f;
-                    row.QB = half.QB / 2.0f;
-                    row.QU = row.QS + row.QB;
-                    row.reduced1 = half.reduced1 / 2.0f;
-                    row.reduced2 = half.reduced2 / 2.0f;
-                    row.reduced3 = lrfd ? row.reduced1 + row.reduced2 : half.reduced3 / 2.0f;
-                    const ReportRow& second = shown[1];
-                    row.volume = second.length != 0.0f ? x * second.volume / second.length : 0.0f;
-                }
                 if (lrfd) {
                     row.reduced3 = row.reduced1 + row.reduced2;
                 }
@@ -449,6 +443,7 @@ int32_t CapacityDriver::runPass(float D) {
             input.si = si;
             input.tipDepth = designDepth;
             input.bottomZone = g.bottomZone;
+            input.tipSoilType = profile_.soilType[tip];
             input.Qb = summary.rows.back().QB;
             input.segmentCount = static_cast<int>(summary.rows.size());
             input.layers = records;
@@ -509,13 +504,8 @@ int32_t CapacityDriver::runPass(float D) {
             if (soil::isGeomaterial(type)) {
                 result = geomaterialCurve(input, outputs);
             } else if (soil::isWeakRock(type)) {
-                float weakRockTop = profile_.topDepth[tip];
-                for (int layer = 2; layer <= tip; ++layer) {
-                    if (soil::startsWeakRockSocket(profile_.soilType[layer])) {
-                        weakRockTop = profile_.topDepth[layer];
-                        break;
-                    }
-                }
+                const int socketLayer = weakRockSocketLayer(profile_);
+                const float weakRockTop = profile_.topDepth[socketLayer > 0 ? socketLayer : tip];
                 const float socketLength = input.designDepth - weakRockTop;
                 const ProblemValues& problem = problem_;
                 const Profile& profile = profile_;

@@ -315,8 +315,7 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
     }
 
     // The tip curve, chosen by the deepest layer of the problem.
-    const int deepestType = input.layers.back().soilType;
-    if (deepestType >= 2 && deepestType <= 9) {
+    if (soil::checksTipAgainstProfile(input.layers.back().soilType)) {
         float deepestDepth = strength.front().depth;
         for (const StrengthEntry& e : strength)
             deepestDepth = std::max(deepestDepth, e.depth);
@@ -329,7 +328,7 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
         }
     }
     const float Dt = std::max(D, Db);
-    const NormalizedCurve base = baseTransferCurve(deepestType, input.bound);
+    const NormalizedCurve base = baseTransferCurve(input.tipSoilType, input.bound);
     std::array<float, kCurvePoints> tipMovement{};
     std::array<float, kCurvePoints> tipLoad{};
     for (int p = 0; p < kSideCurvePoints; ++p) {

@@ -25,6 +25,19 @@ int lastLayer(const Profile& profile) {
 
 } // namespace
 
+float topLengthInWholeFeet(float topLength) {
+    const float nearest = std::round(topLength);
+    if (std::fabs(topLength - nearest) <= 0.01f) {
+        return nearest;
+    }
+    return std::ceil(topLength);
+}
+
+void roundTopLength(ProblemValues& problem) {
+    problem.topLengthEntered = problem.TOPLENG;
+    problem.TOPLENG = topLengthInWholeFeet(problem.TOPLENG);
+}
+
 void normaliseShaftGeometry(ProblemValues& problem) {
     if (problem.RATIO == 1.0f) {
         problem.RATIO = 0.0f;
@@ -145,6 +158,7 @@ void clearCohesiveFrictionAngles(Profile& profile) {
 void prepareProfile(ProblemValues& problem, Profile& profile, Messages& messages) {
     normaliseShaftGeometry(problem);
     convertToInternalUnits(problem, profile);
+    roundTopLength(problem);
     setDefaultSideCoefficients(problem, profile, messages);
     setDefaultBearingFactors(problem, profile);
     clearCohesiveFrictionAngles(profile);

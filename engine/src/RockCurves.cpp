@@ -239,13 +239,8 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
     const Profile& profile = *input.profile;
     const int tip = input.tipLayer;
 
-    float socketTop = 0;
-    for (int j = 2; j <= profile.NLAY; ++j) {
-        if (soil::startsWeakRockSocket(profile.soilType[at(j)])) {
-            socketTop = profile.topDepth[at(j)];
-            break;
-        }
-    }
+    const int socketLayer = weakRockSocketLayer(profile);
+    const float socketTop = socketLayer > 0 ? profile.topDepth[at(socketLayer)] : 0.0f;
     const float Ls = input.designDepth - socketTop;
     const float Ds = socketDiameterRatio(input) * socketDiameterAt(profile, tip, input.designDepth);
     const float sideLimit = input.QS * 2000.0f;
@@ -279,16 +274,20 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
     return result;
 }
 
+int rockZoneTopLayer(const Profile& profile, int tip) {
+    // As many layers, ending at the tip layer, as there are rock layers down to it.
+    int rockCount = 0;
+    for (int j = 2; j <= tip; ++j)
+        if (soil::inRockSocketZone(profile.soilType[at(j)])) ++rockCount;
+    return std::max(1, tip - rockCount);
+}
+
 RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutputs& outputs) {
     RockCurveResult result;
     const Profile& profile = *input.profile;
     const int tip = input.tipLayer;
 
-    // The rock zone: as many layers, ending at the tip layer, as there are rock layers.
-    int rockCount = 0;
-    for (int j = 2; j <= tip; ++j)
-        if (soil::inRockSocketZone(profile.soilType[at(j)])) ++rockCount;
-    const int aboveZone = std::max(1, tip - rockCount);
+    const int aboveZone = rockZoneTopLayer(profile, tip);
     const float zr = profile.DEPTH[at(aboveZone)];
     const float Ls = input.recordedDepth - zr;
     float weightedModulus = 0;

@@ -27,10 +27,16 @@ float gravelBeta(float z) {
 
 float cohesiveAlpha(float undrainedStrength) {
     const float ratio = undrainedStrength / kClayAtmosphericPressure;
-    if (ratio > 1.5f && ratio < 2.5f) {
+    if (ratio <= 1.5f) {
+        return 0.55f;
+    }
+    // The published rule ends at su / pa = 2.5 with alpha 0.45; stronger clay is a cohesive
+    // intermediate geomaterial and the rule is used beyond its range there, held at 0.45
+    // (a return to 0.55 made a stronger clay carry a quarter more side resistance).
+    if (ratio < 2.5f) {
         return 0.55f - 0.1f * (ratio - 1.5f);
     }
-    return 0.55f;
+    return 0.45f;
 }
 
 float clampedSideCoefficient(float value) {

@@ -47,13 +47,10 @@ void writeClayBlowCountWarning(FixedWriter& out) {
     out.emptyLines(2);
 }
 
-int firstWeakOrStrongerLayer(const Profile& profile, int fallback) {
-    for (int i = 2; i <= std::min(profile.NLAY, kTablePositions); ++i) {
-        if (soil::startsWeakRockSocket(profile.soilType[i])) {
-            return i;
-        }
-    }
-    return fallback;
+// The layer that starts the weak-rock socket; the weak-rock layer itself when none does.
+int socketStartLayer(const Profile& profile, int layer) {
+    const int first = weakRockSocketLayer(profile);
+    return first > 0 ? first : layer;
 }
 
 // Kf of the weak-rock method: theta up to n, then the hyperbola towards 1.
@@ -117,7 +114,7 @@ float frictionAngleFromBlows(float blows, float verticalStress) {
 WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
                                     const StepValues& v, float socketLength, float socketMovement,
                                     PassState& pass, Messages& messages) {
-    const int firstRock = firstWeakOrStrongerLayer(profile, layer);
+    const int firstRock = socketStartLayer(profile, layer);
     const float interfaceFriction = v.interfaceFriction * kRockDegreesToRadians;
     const float qu = v.rockStrength;
     const float socketDiameter = pass.diameterRatio * v.socketDiameter;
@@ -230,7 +227,7 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
 
 SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile, int layer,
                             float dz, PassState& pass, Messages& messages) {
-    const int firstRock = firstWeakOrStrongerLayer(profile, layer);
+    const int firstRock = socketStartLayer(profile, layer);
     float socketLength = std::max(dz, profile.BDS.bottom[firstRock]);
     if (socketLength < 0.0f) {
         socketLength = 1.0f;

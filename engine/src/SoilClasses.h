@@ -85,13 +85,15 @@ constexpr bool checksUnitWeight(int code) {
 // --- Layers the methods pick out of the profile -------------------------------------------
 
 // The first such layer is where the weak-rock socket starts: its socket length floor, the
-// depth of fluid concrete and the socket top of the weak-rock curve.
+// depth of fluid concrete and the socket top of the weak-rock curve. Weak and strong rock
+// (types 6 and 7) only: a rule written as "type code above 5" caught the gravels 8 and 9.
 constexpr bool startsWeakRockSocket(int code) {
-    return code > 5;
+    return isWeakRock(code) || is(code, SoilType::StrongRock);
 }
-// The layers counted into the rock zone of the rock-socket curve.
+// The layers counted into the rock zone of the rock-socket curve: rock and geomaterial
+// (types 4 to 7), not the gravels that "type 4 or higher" also caught.
 constexpr bool inRockSocketZone(int code) {
-    return code >= 4;
+    return isRockOrGeomaterial(code);
 }
 // The input stage's rock count (types 4, 6 and above; nothing reads it).
 constexpr bool inInputRockCount(int code) {
@@ -100,13 +102,19 @@ constexpr bool inInputRockCount(int code) {
 
 // --- Load-transfer curves ---------------------------------------------------------------
 
-// The side t-z curve of a soil node.
+// The side t-z curve of a soil node: sand, gravelly sand and gravel take the cohesionless
+// curve, as they take the cohesionless tip curve.
 constexpr bool takesCohesionlessSideCurve(int code) {
-    return isSand(code);
+    return isCohesionless(code);
 }
-// The tip t-z curve.
+// The tip t-z curve, by the type of the layer that holds the tip of the design shaft.
 constexpr bool takesCohesionlessBaseCurve(int code) {
     return isCohesionless(code);
+}
+// The soil load-settlement analysis checks the tip against the depth of the profile when the
+// deepest layer entered is of these types (every type but sand).
+constexpr bool checksTipAgainstProfile(int deepestCode) {
+    return deepestCode >= 2 && deepestCode <= 9;
 }
 // The soil above a rock socket: the sand curves, otherwise the clay curves.
 constexpr bool takesSandSocketSoilCurve(int code) {
