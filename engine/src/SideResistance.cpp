@@ -12,23 +12,6 @@ namespace vorlan::engine {
 
 namespace {
 
-bool warnOnce(PassState& pass, int layer, LayerWarning warning) {
-    auto& given = pass.warned[layer];
-    const auto bit = static_cast<std::size_t>(warning);
-    if (given.test(bit)) {
-        return false;
-    }
-    given.set(bit);
-    return true;
-}
-
-void layerWarning(PassState& pass, Messages& messages, int layer, LayerWarning warning,
-                  std::string_view what, std::string_view consequence) {
-    if (warnOnce(pass, layer, warning)) {
-        writeLayerWarning(messages.notes, layer, what, consequence);
-    }
-}
-
 void writeGravelBlowCountWarning(FixedWriter& out) {
     out.emptyLines(2);
     out.line("*****************WARNING*********************");
@@ -129,9 +112,9 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
 
     WeakRockEvaluation result;
     if (qu <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroRockStrength,
-                     "THE ROCK STRENGTH OF THE WEAK ROCK IS 0.",
-                     "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
+        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroRockStrength,
+                         "THE ROCK STRENGTH OF THE WEAK ROCK IS 0.",
+                         "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
         return result;
     }
 
@@ -161,21 +144,21 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
     }
 
     if (socketDiameter <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroSocketDiameter,
-                     "THE SOCKET DIAMETER IS 0.",
-                     "THE SOCKET CARRIES NO BASE RESISTANCE AND NO ROUGHNESS GAIN.");
+        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroSocketDiameter,
+                         "THE SOCKET DIAMETER IS 0.",
+                         "THE SOCKET CARRIES NO BASE RESISTANCE AND NO ROUGHNESS GAIN.");
     } else if (socketLength <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroSocketLength,
-                     "THE SOCKET LENGTH IS 0.",
-                     "THE SOCKET CARRIES NO BASE RESISTANCE; KF TAKES ITS LIMIT 1.");
+        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroSocketLength,
+                         "THE SOCKET LENGTH IS 0.",
+                         "THE SOCKET CARRIES NO BASE RESISTANCE; KF TAKES ITS LIMIT 1.");
         // theta grows without bound as the socket shortens: Kf tends to 1.
         result.theta = std::max(result.n, 1.0f) * 1e6f;
         result.shearStrength = std::max(fa, 0.0f);
         return result;
     } else if (massModulus <= 0.0f || problem.Ec <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroRockModulus,
-                     "THE ROCK OR CONCRETE MODULUS IS 0.",
-                     "THE SOCKET CARRIES NO BASE RESISTANCE AND NO ROUGHNESS GAIN.");
+        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroRockModulus,
+                         "THE ROCK OR CONCRETE MODULUS IS 0.",
+                         "THE SOCKET CARRIES NO BASE RESISTANCE AND NO ROUGHNESS GAIN.");
     }
     if (socketDiameter <= 0.0f || socketLength <= 0.0f || massModulus <= 0.0f ||
         problem.Ec <= 0.0f) {
@@ -211,9 +194,9 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
         const float bracket =
             200.0f * (rootLambda - omega) * (1.0f + lambda) / (kPiRock * lengthMm * gamma);
         if (bracket < 0.0f) {
-            layerWarning(pass, messages, layer, LayerWarning::WeakRockBaseUndefined,
-                         "THE WEAK-ROCK BASE FORMULA HAS NO VALUE FOR THIS SOCKET.",
-                         "THE STEP BASE RESISTANCE IS TAKEN AS 0.");
+            warnOncePerLayer(pass, messages, layer, LayerWarning::WeakRockBaseUndefined,
+                             "THE WEAK-ROCK BASE FORMULA HAS NO VALUE FOR THIS SOCKET.",
+                             "THE STEP BASE RESISTANCE IS TAKEN AS 0.");
         } else {
             const float qbKpa = 0.0134f * modulusKpa * (lambda / (1.0f + lambda)) *
                                 std::pow(bracket, 0.67f) * std::pow(settlementMm, 0.67f);
@@ -248,15 +231,15 @@ SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, fl
                              ? v.verticalStress
                              : midLayerStress(profile, layer, WTD);
     if (stress <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::NonPositiveEffectiveStress,
-                     "THE VERTICAL EFFECTIVE STRESS OF THE GEOMATERIAL IS NOT ABOVE 0.",
-                     "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
+        warnOncePerLayer(pass, messages, layer, LayerWarning::NonPositiveEffectiveStress,
+                         "THE VERTICAL EFFECTIVE STRESS OF THE GEOMATERIAL IS NOT ABOVE 0.",
+                         "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
         return {};
     }
     if (blows <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroBlowCount,
-                     "THE BLOW COUNT OF THE GEOMATERIAL IS 0.",
-                     "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
+        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroBlowCount,
+                         "THE BLOW COUNT OF THE GEOMATERIAL IS 0.",
+                         "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
         return {};
     }
     const float preconsolidation = 0.2f * blows * kRockAtmosphericPressure;
