@@ -203,7 +203,7 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
     const float T = std::tanh(muL);
     const float Ip = 4 * (1 + nu) *
                      (1 + 8 * T * lambda / (2.5f * kPiRock * (1 - nu) * lambdaR * muL)) /
-                     (16 / (1 - nu) + 12.5664f * rho * T * lambda / (zeta * muL));
+                     (16 / (1 - nu) + kFourPiRock * rho * T * lambda / (zeta * muL));
 
     const float Qs = input.QS * 2000.0f;
     const float P1 = Qs / (1 - Ip / ((1 + nu) * (1 - nu) * 2.5f * std::cosh(muL)));
