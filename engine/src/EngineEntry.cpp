@@ -40,40 +40,49 @@ bool openOutput(std::ofstream& file, const fs::path& path, std::string& reason) 
     return static_cast<bool>(file);
 }
 
+// The file names of names.dat in the working folder; nothing when it cannot be read (the
+// reason goes to env.errors).
+std::optional<RunFileNames> readRunControl(const EntryEnvironment& env) {
+    const fs::path namesPath = env.workingDirectory / "names.dat";
+    errno = 0;
+    std::ifstream namesFile(namesPath, std::ios::binary);
+    if (!namesFile) {
+        env.errors << "Vorlan engine: the run-control file " << namesPath.string()
+                   << " cannot be opened (" << reasonOfLastFailure() << ")\n";
+        return std::nullopt;
+    }
+    std::optional<RunFileNames> names = readNamesFile(namesFile, env.console, env.consoleInput);
+    if (!names) {
+        env.errors << "Vorlan engine: the run-control file " << namesPath.string()
+                   << " is empty or unreadable: line 1 (the version text) is missing\n";
+    }
+    return names;
+}
+
+// An output that names the input data file would destroy the problem before it is read.
+bool outputNamesTheInput(const EntryEnvironment& env, const RunFileNames& names,
+                         const fs::path& inputPath) {
+    for (const std::string* output : {&names.report, &names.plot, &names.notes}) {
+        std::error_code sameError;
+        if (!output->empty() && !names.input.empty() &&
+            fs::equivalent(inputPath, resolved(env.workingDirectory, *output), sameError)) {
+            env.errors << "Vorlan engine: the output file " << *output
+                       << " is the input data file; nothing was written\n";
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int32_t runEngineEntry(int32_t argument, const EntryEnvironment& env) {
     if (argument != kRunArgument) return kWrongArgument;
 
-    const fs::path namesPath = env.workingDirectory / "names.dat";
-    std::optional<RunFileNames> names;
-    {
-        errno = 0;
-        std::ifstream namesFile(namesPath, std::ios::binary);
-        if (!namesFile) {
-            env.errors << "Vorlan engine: the run-control file " << namesPath.string()
-                       << " cannot be opened (" << reasonOfLastFailure() << ")\n";
-            return kNamesFileError;
-        }
-        names = readNamesFile(namesFile, env.console, env.consoleInput);
-        if (!names) {
-            env.errors << "Vorlan engine: the run-control file " << namesPath.string()
-                       << " is empty or unreadable: line 1 (the version text) is missing\n";
-            return kNamesFileError;
-        }
-    }
-
-    // An output that names the input data file would destroy the problem before it is read.
+    const std::optional<RunFileNames> names = readRunControl(env);
+    if (!names) return kNamesFileError;
     const fs::path inputPath = resolved(env.workingDirectory, names->input);
-    for (const std::string* output : {&names->report, &names->plot, &names->notes}) {
-        std::error_code sameError;
-        if (!output->empty() && !names->input.empty() &&
-            fs::equivalent(inputPath, resolved(env.workingDirectory, *output), sameError)) {
-            env.errors << "Vorlan engine: the output file " << *output
-                       << " is the input data file; nothing was written\n";
-            return kOutputFileError;
-        }
-    }
+    if (outputNamesTheInput(env, *names, inputPath)) return kOutputFileError;
 
     // The run notes open first, so that a report or plot file that cannot be written is
     // still explained there.

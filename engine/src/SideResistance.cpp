@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vorlan::engine {
 
@@ -94,31 +95,24 @@ float frictionAngleFromBlows(float blows, float verticalStress) {
     return n <= 90.0f ? c() : 44.0f;
 }
 
-WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
-                                    const StepValues& v, float socketLength, float socketMovement,
-                                    PassState& pass, Messages& messages) {
-    const int firstRock = socketStartLayer(profile, layer);
-    const float interfaceFriction = v.interfaceFriction * kRockDegreesToRadians;
-    const float qu = v.rockStrength;
-    const float socketDiameter = pass.diameterRatio * v.socketDiameter;
-    pass.weakRockModulusSum += v.modulus;
-    pass.weakRockModulusCount += 1;
-    const float intactModulus =
-        static_cast<float>(pass.weakRockModulusSum / pass.weakRockModulusCount);
+namespace {
 
+// The interface of a weak-rock socket: fa and n (O'Neill et al. 1996) and the mass modulus.
+struct WeakRockInterface {
+    float fa = 0;
+    float n = 0;
+    float massModulus = 0; // tsf
+};
+
+WeakRockInterface weakRockInterface(const Profile& profile, int layer, const StepValues& v,
+                                    const PassState& pass, float intactModulus) {
     const int condition = profile.interfaceConditionTop[layer];
     const bool smooth = condition == 2 || condition == 4;
     const bool openJoints = condition == 3 || condition == 4;
-
-    WeakRockEvaluation result;
-    if (qu <= 0.0f) {
-        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroRockStrength,
-                         "THE ROCK STRENGTH OF THE WEAK ROCK IS 0.",
-                         "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
-        return result;
-    }
-
+    const float qu = v.rockStrength;
+    const float interfaceFriction = v.interfaceFriction * kRockDegreesToRadians;
     // Fluid concrete pressure at the mid-depth of the socket, the head limited to 40 ft.
+    const int firstRock = socketStartLayer(profile, layer);
     const float concreteHead =
         std::min((profile.topDepth[firstRock] + pass.designDepth) / 2.0f, 40.0f);
     const float slumpFactor = interpolateFamily(charts::slumpFactor, concreteHead, v.slump);
@@ -130,18 +124,86 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
         smooth ? alpha * qu * std::tan(interfaceFriction) / std::tan(0.5236f) : 0.5f * qu;
     const float modulusRatio = interpolateCurve(
         openJoints ? charts::modulusRatioOpenJoints : charts::modulusRatioClosedJoints, v.rqd);
-    const float fa = fa0 * interpolateCurve(charts::jointingFactor, modulusRatio);
-    const float massModulus = modulusRatio * intactModulus; // tsf
-    result.fa = fa;
-
+    WeakRockInterface out;
+    out.fa = fa0 * interpolateCurve(charts::jointingFactor, modulusRatio);
+    out.massModulus = modulusRatio * intactModulus;
     if (!smooth) {
-        result.n = normalStress / qu;
+        out.n = normalStress / qu;
     } else {
         // Without a concrete pressure the modulus ratio is unbounded: the last curve applies.
-        const float modulusToStress = normalStress > 0.0f ? massModulus * 2000.0f / normalStress
+        const float modulusToStress = normalStress > 0.0f ? out.massModulus * 2000.0f / normalStress
                                                           : charts::rockN.parameter.back();
-        result.n = interpolateFamily(charts::rockN, modulusToStress, qu / kRockAtmosphericPressure);
+        out.n = interpolateFamily(charts::rockN, modulusToStress, qu / kRockAtmosphericPressure);
     }
+    return out;
+}
+
+// Omega and Gamma of a socket of slenderness lambda = Ls / Ds and stiffness ratio Ec / Em.
+struct SocketShape {
+    float lambda = 0;
+    float rootLambda = 0;
+    float omega = 0;
+    float gamma = 0;
+};
+
+SocketShape socketShape(float socketLength, float socketDiameter, float Ec, float massModulus) {
+    SocketShape shape;
+    shape.lambda = socketLength / socketDiameter;
+    shape.rootLambda = std::sqrt(shape.lambda);
+    const float logStiffness = std::log10(Ec / massModulus);
+    shape.omega =
+        1.14f * shape.rootLambda - 0.05f * (shape.rootLambda - 1.0f) * logStiffness - 0.44f;
+    shape.gamma =
+        0.37f * shape.rootLambda - 0.15f * (shape.rootLambda - 1.0f) * logStiffness + 0.13f;
+    return shape;
+}
+
+// The base of the socket at a movement (ft): qb (psf, at most 2.5 qu) and the step base
+// resistance (tons), from the formula in kPa and mm.
+void weakRockBase(const SocketShape& shape, float massModulus, float socketLength,
+                  float socketDiameter, float settlement, float qu, WeakRockEvaluation& result,
+                  const std::function<void()>& warnUndefined) {
+    const float modulusKpa = massModulus * 2.0f * kKilopascalsPerKsf;
+    const float lengthMm = socketLength * 12.0f * kMillimetresPerInch;
+    const float settlementMm = std::max(settlement, 0.0f) * 12.0f * kMillimetresPerInch;
+    const float bracket = 200.0f * (shape.rootLambda - shape.omega) * (1.0f + shape.lambda) /
+                          (kPiRock * lengthMm * shape.gamma);
+    if (bracket < 0.0f) {
+        warnUndefined();
+        return;
+    }
+    const float qbKpa = 0.0134f * modulusKpa * (shape.lambda / (1.0f + shape.lambda)) *
+                        std::pow(bracket, 0.67f) * std::pow(settlementMm, 0.67f);
+    result.qb = std::min(qbKpa * kPsfPerKilopascalWeakRockBase, 2.5f * qu);
+    result.baseResistance = result.qb * socketDiameter * socketDiameter * kQuarterPi / 2000.0f;
+}
+
+} // namespace
+
+WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
+                                    const StepValues& v, float socketLength, float socketMovement,
+                                    PassState& pass, Messages& messages) {
+    const float qu = v.rockStrength;
+    const float socketDiameter = pass.diameterRatio * v.socketDiameter;
+    pass.weakRockModulusSum += v.modulus;
+    pass.weakRockModulusCount += 1;
+    const float intactModulus =
+        static_cast<float>(pass.weakRockModulusSum / pass.weakRockModulusCount);
+    const int condition = profile.interfaceConditionTop[layer];
+    const bool smooth = condition == 2 || condition == 4;
+
+    WeakRockEvaluation result;
+    if (qu <= 0.0f) {
+        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroRockStrength,
+                         "THE ROCK STRENGTH OF THE WEAK ROCK IS 0.",
+                         "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
+        return result;
+    }
+    const WeakRockInterface face = weakRockInterface(profile, layer, v, pass, intactModulus);
+    const float fa = face.fa;
+    const float massModulus = face.massModulus; // tsf
+    result.fa = fa;
+    result.n = face.n;
 
     if (socketDiameter <= 0.0f) {
         warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroSocketDiameter,
@@ -167,43 +229,26 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
         return result;
     }
 
-    const float lambda = socketLength / socketDiameter;
-    const float rootLambda = std::sqrt(lambda);
-    const float logStiffness = std::log10(problem.Ec / massModulus);
-    const float omega = 1.14f * rootLambda - 0.05f * (rootLambda - 1.0f) * logStiffness - 0.44f;
-    const float gamma = 0.37f * rootLambda - 0.15f * (rootLambda - 1.0f) * logStiffness + 0.13f;
+    const SocketShape shape = socketShape(socketLength, socketDiameter, problem.Ec, massModulus);
     const float settlement = socketMovement; // ft
-
-    if (fa > 0.0f && gamma != 0.0f) {
-        result.theta =
-            massModulus * 2000.0f * omega * settlement / (socketLength * kPiRock * gamma * fa);
+    if (fa > 0.0f && shape.gamma != 0.0f) {
+        result.theta = massModulus * 2000.0f * shape.omega * settlement /
+                       (socketLength * kPiRock * shape.gamma * fa);
     }
     if (fa <= 0.0f) {
         result.shearStrength = 0.0f;
-    } else if (smooth || gamma == 0.0f) {
+    } else if (smooth || shape.gamma == 0.0f) {
         // Smooth sockets use fa itself; with Gamma 0 theta is unbounded and Kf tends to 1.
         result.shearStrength = fa;
     } else {
         result.shearStrength = fa * weakRockKf(result.theta, result.n);
     }
-
-    if (gamma > 0.0f) {
-        const float modulusKpa = massModulus * 2.0f * kKilopascalsPerKsf;
-        const float lengthMm = socketLength * 12.0f * kMillimetresPerInch;
-        const float settlementMm = std::max(settlement, 0.0f) * 12.0f * kMillimetresPerInch;
-        const float bracket =
-            200.0f * (rootLambda - omega) * (1.0f + lambda) / (kPiRock * lengthMm * gamma);
-        if (bracket < 0.0f) {
+    if (shape.gamma > 0.0f) {
+        weakRockBase(shape, massModulus, socketLength, socketDiameter, settlement, qu, result, [&] {
             warnOncePerLayer(pass, messages, layer, LayerWarning::WeakRockBaseUndefined,
                              "THE WEAK-ROCK BASE FORMULA HAS NO VALUE FOR THIS SOCKET.",
                              "THE STEP BASE RESISTANCE IS TAKEN AS 0.");
-        } else {
-            const float qbKpa = 0.0134f * modulusKpa * (lambda / (1.0f + lambda)) *
-                                std::pow(bracket, 0.67f) * std::pow(settlementMm, 0.67f);
-            result.qb = std::min(qbKpa * kPsfPerKilopascalWeakRockBase, 2.5f * qu);
-            result.baseResistance =
-                result.qb * socketDiameter * socketDiameter * kQuarterPi / 2000.0f;
-        }
+        });
     }
     return result;
 }
@@ -276,18 +321,14 @@ float sideCoefficientAtStep(const Profile& profile, int layer, float z, float dz
     return coefficient;
 }
 
-SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& profile, int layer,
-                                float z, float dz, PassState& pass, Messages& messages) {
+namespace {
+
+// The shear strength s (psf) along the shaft at a step, by soil type, before uplift; the
+// socket methods also give the step's base resistance.
+float shearStrengthAtStep(const ProblemValues& problem, const Profile& profile, int layer, float z,
+                          float dz, PassState& pass, Messages& messages, SideResult& result) {
     StepValues& v = pass.atStep[layer];
     const int type = profile.soilType[layer];
-    SideResult result;
-
-    v.coefficient = sideCoefficientAtStep(profile, layer, z, dz, v.blows, messages);
-    if (problem.computationMode == 1 && soil::usesSocketMethod(type)) {
-        pass.designDepth =
-            (profile.topDepth[layer] + profile.DEPTH[layer]) / 2.0f + problem.TOPLENG;
-    }
-
     float s = v.verticalStress * std::tan(v.phi) + v.cohesion;
     if (soil::isSand(type) && v.phi < 1e-5f) {
         v.phi = frictionAngleFromBlows(v.blows, v.verticalStress) * kRockDegreesToRadians;
@@ -323,6 +364,24 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
         result.socketBase = socket.baseResistance;
     }
 
+    return s;
+}
+
+} // namespace
+
+SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& profile, int layer,
+                                float z, float dz, PassState& pass, Messages& messages) {
+    StepValues& v = pass.atStep[layer];
+    const int type = profile.soilType[layer];
+    SideResult result;
+
+    v.coefficient = sideCoefficientAtStep(profile, layer, z, dz, v.blows, messages);
+    if (problem.computationMode == 1 && soil::usesSocketMethod(type)) {
+        pass.designDepth =
+            (profile.topDepth[layer] + profile.DEPTH[layer]) / 2.0f + problem.TOPLENG;
+    }
+
+    float s = shearStrengthAtStep(problem, profile, layer, z, dz, pass, messages, result);
     if (problem.uplift()) {
         s *= problem.upliftReduction;
         if (problem.RATIO > 1.0f) {
