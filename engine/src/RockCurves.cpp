@@ -283,8 +283,8 @@ struct HeadPoint {
 
 // Carries the socket load P (tons) and the relative movement m0 at the top of the rock up
 // through the soil layers above the rock zone to the head.
-HeadPoint throughSoilAbove(const RockCurveInput& input, int aboveZone, int pass, float P,
-                           float m0, float Ds) {
+HeadPoint throughSoilAbove(const RockCurveInput& input, int aboveZone, int pass, float P, float m0,
+                           float Ds) {
     const Profile& profile = *input.profile;
     const float D = input.stemDiameter;
     const float Ec = input.Ec;
