@@ -129,6 +129,9 @@ private:
     QImage picture_; // the graph as last painted; the rubber band is drawn over it
     bool pictureValid_ = false;
 
+    // The legend stays in the plot's corner through the first sizes of a new window (it is
+    // made, then maximised) until the user drags it.
+    bool legendInCorner_ = true;
     bool banding_ = false;
     QPoint bandStart_;
     QPoint bandEnd_;
