@@ -519,4 +519,13 @@ TPlotForm* GraphWindowOf(const TGraphPlot& graph) {
     return found == windows.end() ? nullptr : found->second.data();
 }
 
+void CloseGraphWindow(const TGraphPlot& graph) {
+    TPlotForm* form = GraphWindowOf(graph);
+    if (form == nullptr) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        sub->close();
+    else
+        form->close();
+}
+
 } // namespace vorlan::toolkit

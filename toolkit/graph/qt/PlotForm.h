@@ -163,5 +163,7 @@ private:
 TPlotForm* ShowGraphWindow(TGraphPlot& graph, QMdiArea& area, const PlotFormServices& services);
 // The graph's open window, or nullptr.
 TPlotForm* GraphWindowOf(const TGraphPlot& graph);
+// Closes the graph's window if one is open (after new plot data, File New or Open).
+void CloseGraphWindow(const TGraphPlot& graph);
 
 } // namespace vorlan::toolkit

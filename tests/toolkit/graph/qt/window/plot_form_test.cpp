@@ -296,6 +296,10 @@ TEST_F(PlotFormTest, OneWindowPerGraphInTheMdiArea) {
     TPlotForm* again = ShowGraphWindow(graph, area, services());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->LegendEntries().size(), 3u);
+    CloseGraphWindow(graph);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(GraphWindowOf(graph), nullptr);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 TEST_F(PlotFormTest, AGraphWhoseValuesCannotBeScaledGetsNoWindow) {
