@@ -336,6 +336,27 @@ TEST_F(TableFormTest, DraggingABorderSnapsToWholeRows) {
     EXPECT_EQ(form.Grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
+TEST_F(TableFormTest, ResizingTheMdiChildAsAUserWouldSnapsItToWholeColumnsAndRows) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(15);
+    TTableForm& form = open(d);
+    QMdiSubWindow* sub = form.SubWindow();
+    ASSERT_EQ(form.ShownColumns(), d.VisibleColumnCount());
+    sub->resize(700, 250); // the bottom-right corner dragged in
+    QCoreApplication::processEvents();
+    EXPECT_LT(form.ShownColumns(), d.VisibleColumnCount());
+    EXPECT_GE(form.ShownColumns(), 1);
+    EXPECT_LT(form.ShownRows(), 10);
+    EXPECT_GE(form.ShownRows(), 1);
+    EXPECT_LE(sub->width(), 700);
+    EXPECT_LE(sub->height(), 250);
+    EXPECT_EQ(form.Grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form.Grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // The buttons of the rows in view follow the snapped row count.
+    EXPECT_EQ(static_cast<int>(form.CellButtons(SoilTables::kLayerDataColumn).size()),
+              form.ShownRows());
+}
+
 TEST_F(TableFormTest, DestroyingTheTableClosesItsWindow) {
     auto table = std::make_unique<TGridTable>();
     table->SetCaption("Scratch");
