@@ -263,6 +263,32 @@ TEST_F(TableFormTest, ChoosingASoilTypeRenamesTheRowButton) {
               QString("1: Sand Layer Data"));
 }
 
+TEST_F(TableFormTest, OnlyAnEditMarksTheTableChanged) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(3);
+    d.Cells(SoilTables::kBottomDepthColumn, 0).SetAsFloat(10);
+    d.SetChanged(false);
+    TTableForm& form = open(d);
+    // Passing through cells without typing.
+    typeAndEnter(form, 0, kDepthColumn, "10");
+    form.EnterPressed();
+    EXPECT_TRUE(form.CommitCurrentCell());
+    EXPECT_FALSE(d.Changed());
+    // The same soil type chosen again changes nothing; another one does.
+    QComboBox* list = form.DropDownLists(0)[2];
+    emit list->activated(0);
+    EXPECT_FALSE(d.Changed());
+    list->setCurrentIndex(4);
+    emit list->activated(4);
+    EXPECT_TRUE(d.Changed());
+    d.SetChanged(false);
+    typeAndEnter(form, 1, kDepthColumn, "12.5");
+    EXPECT_TRUE(d.Changed());
+    d.SetChanged(false);
+    form.AddRowClick();
+    EXPECT_TRUE(d.Changed());
+}
+
 TEST_F(TableFormTest, ARowButtonOpensTheSubTableModelessOrModalAsItsOwner) {
     TGridTable& d = tables.D();
     d.SetRowCount(2);
