@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -381,6 +384,63 @@ TEST_F(TableFormTest, ResizingTheMdiChildAsAUserWouldSnapsItToWholeColumnsAndRow
     // The buttons of the rows in view follow the snapped row count.
     EXPECT_EQ(static_cast<int>(form.CellButtons(SoilTables::kLayerDataColumn).size()),
               form.ShownRows());
+}
+
+TEST_F(TableFormTest, InsertingARowRenumbersTheButtonsBelowIt) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(3);
+    d.Cells(SoilTables::kSoilTypeColumn, 2).SetAsInteger(2);
+    TTableForm& form = open(d);
+    form.Grid()->setCurrentCell(1, kDepthColumn);
+    form.InsertRowClick();
+    ASSERT_EQ(d.RowCount(), 4);
+    const auto buttons = form.CellButtons(SoilTables::kLayerDataColumn);
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[1]->text(), QString("2: Sand Layer Data")); // the new layer
+    EXPECT_EQ(buttons[3]->text(), QString("4: Clay Layer Data"));
+    EXPECT_EQ(form.DropDownLists(0)[3]->currentIndex(), 1);
+}
+
+TEST_F(TableFormTest, CommentsAndHelpPictureStandUnderTheButtons) {
+    TGridTable& d = tables.D();
+    TTableForm& plain = open(d);
+    const int plainHeight = plain.sizeHint().height();
+    EXPECT_FALSE(plain.CommentsLabel()->isVisibleTo(&plain));
+    plain.RequestClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    d.SetComments("Depths are measured from the ground surface.");
+    QImage picture(120, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    d.SetHelpPicture(std::vector<std::uint8_t>(png.begin(), png.end()));
+    TTableForm& form = open(d);
+    EXPECT_TRUE(form.CommentsLabel()->isVisibleTo(&form));
+    EXPECT_EQ(form.CommentsLabel()->text(),
+              QString("Depths are measured from the ground surface."));
+    EXPECT_GT(form.CommentsLabel()->y(), form.AddButton()->geometry().bottom());
+    // The picture adds its height and a margin below the label.
+    EXPECT_GE(form.sizeHint().height(), plainHeight + form.CommentsLabel()->height() + 40);
+}
+
+TEST_F(TableFormTest, AFormParentHoldsTheWindowWithoutAFrame) {
+    QWidget holder;
+    holder.resize(900, 400);
+    holder.show();
+    TGridTable& d = tables.D();
+    d.SetFormParent(&holder);
+    TTableForm& form = open(d);
+    EXPECT_EQ(form.parentWidget(), &holder);
+    EXPECT_EQ(form.SubWindow(), nullptr);
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    EXPECT_FALSE(form.isWindow());
+    d.CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d.HasWindow());
+    d.SetFormParent(nullptr);
 }
 
 TEST_F(TableFormTest, DestroyingTheTableClosesItsWindow) {
