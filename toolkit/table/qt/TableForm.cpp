@@ -158,8 +158,12 @@ TTableForm::TTableForm(TGridTable& table, TableFormServices services)
     btnAdd_ = new QPushButton(tr("&Add Row"), this);
     btnIns_ = new QPushButton(tr("&Insert Row"), this);
     btnDel_ = new QPushButton(tr("&Delete Row"), this);
-    for (QPushButton* button : {btnAdd_, btnIns_, btnDel_})
+    // The buttons take no focus: a click commits the current cell itself and does nothing
+    // when the entry is refused, so the rejected text stays for the user to correct.
+    for (QPushButton* button : {btnAdd_, btnIns_, btnDel_}) {
         button->setFixedSize(kButtonWidth, kButtonHeight);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
     connect(btnAdd_, &QPushButton::clicked, this, &TTableForm::AddRowClick);
     connect(btnIns_, &QPushButton::clicked, this, &TTableForm::InsertRowClick);
     connect(btnDel_, &QPushButton::clicked, this, &TTableForm::DeleteRowClick);
@@ -619,9 +623,10 @@ void TTableForm::placeControls() {
             } else {
                 while (static_cast<int>(buttons.size()) <= k) {
                     auto* button = new QPushButton(grid_->viewport());
+                    button->setFocusPolicy(Qt::NoFocus);
                     const int slot = static_cast<int>(buttons.size());
                     connect(button, &QPushButton::clicked, this, [this, c, slot] {
-                        if (!table_) return;
+                        if (!table_ || !CommitCurrentCell()) return;
                         try {
                             auto& flexColumn =
                                 static_cast<TTableColumn&>(table_->VisibleColumns(c));
@@ -699,7 +704,7 @@ void TTableForm::scrollTo(int firstColumn, int firstRow) {
 }
 
 void TTableForm::AddRowClick() {
-    if (!table_) return;
+    if (!table_ || !CommitCurrentCell()) return;
     suspended_ = true;
     try {
         if (shownRows_ == table_->RowCount())
@@ -722,7 +727,7 @@ void TTableForm::AddRowClick() {
 }
 
 void TTableForm::InsertRowClick() {
-    if (!table_) return;
+    if (!table_ || !CommitCurrentCell()) return;
     const int row = grid_->currentRow();
     try {
         if (row < 0 || row >= table_->RowCount()) throw ETableError("Grid.Row not in valid range");
@@ -736,7 +741,7 @@ void TTableForm::InsertRowClick() {
 }
 
 void TTableForm::DeleteRowClick() {
-    if (!table_) return;
+    if (!table_ || !CommitCurrentCell()) return;
     const int row = grid_->currentRow();
     try {
         if (row < 0 || row >= table_->RowCount()) throw ETableError("Grid.Row not in valid range");

@@ -243,6 +243,24 @@ TEST_F(TableFormTest, ARejectedEntryKeepsTheCursorAndTheTextAndRefusesTheClose) 
     EXPECT_DOUBLE_EQ(d.Cells(SoilTables::kBottomDepthColumn, 0).AsFloat(), 15);
 }
 
+TEST_F(TableFormTest, RowButtonsWaitForARefusedEntryToBeCorrected) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(2);
+    TTableForm& form = open(d);
+    typeAndEnter(form, 0, kDepthColumn, "1/0");
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    for (QPushButton* button : {form.AddButton(), form.InsertButton(), form.DeleteButton(),
+                                form.CellButtons(SoilTables::kLayerDataColumn)[1]}) {
+        messages.Clear();
+        button->click();
+        EXPECT_EQ(messages.Shown().size(), 1u) << button->text().toStdString();
+        EXPECT_EQ(d.RowCount(), 2);
+        EXPECT_EQ(cellText(form, 0, kDepthColumn), QString("1/0"));
+    }
+    EXPECT_FALSE(d.Cells(SoilTables::kLayerDataColumn, 1).AsTable()->HasWindow());
+    EXPECT_EQ(messages.Shown()[0].message, "Division by zero");
+}
+
 TEST_F(TableFormTest, AnIntegerCellOutOfRangeShowsItsLimits) {
     TGridTable& sand = *tables.D().Cells(SoilTables::kLayerDataColumn, 0).AsTable();
     TTableForm& form = open(sand);
