@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -338,6 +339,27 @@ TEST_F(TableFormTest, ARowButtonOpensTheSubTableModelessOrModalAsItsOwner) {
     sand.CloseWindow();
     d.CloseWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d.HasWindow());
+}
+
+TEST_F(TableFormTest, TheDefaultModalRunWaitsUntilTheWindowCloses) {
+    TableFormServices services;
+    services.messages = &messages;
+    services.mdiArea = area.get(); // RunModalWindow by default
+    TGridTable::SetWindowFactory(MakeTableWindowFactory(services));
+    TGridTable& d = tables.D();
+    bool shownModal = false;
+    QTimer::singleShot(0, [&] {
+        shownModal =
+            d.HasWindow() && d.Window()->IsModal() && QApplication::activeModalWidget() != nullptr;
+        d.CloseWindow();
+    });
+    // A safety net: the test never waits on the window for long.
+    QTimer::singleShot(5000, [&] {
+        if (d.HasWindow()) delete dynamic_cast<TTableForm*>(d.Window());
+    });
+    d.ShowWindowModal();
+    EXPECT_TRUE(shownModal);
     EXPECT_FALSE(d.HasWindow());
 }
 
