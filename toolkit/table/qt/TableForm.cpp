@@ -122,6 +122,13 @@ private:
     mutable QPointer<QLineEdit> editor_;
 };
 
+QString CommentsText(const std::string& comments) {
+    QString text = toQt(comments);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 void RunModalWindow(QWidget& window) {
     QEventLoop loop;
     QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -247,7 +254,6 @@ void TTableForm::opening() {
     setWindowTitle(toQt(table_->WindowCaption()));
     shownColumns_ = table_->VisibleColumnCount();
     shownRows_ = ShownRowsAtOpening(table_->RowCount());
-    lblComments_->setText(toQt(table_->Comments()));
     HelpPictureChanged();
     table_->AttachWindow(
         this, [this](int column, int row) { refreshCell(column, row); },
@@ -445,7 +451,12 @@ void TTableForm::refresh() {
     if (!table_) return;
     const int visibleCount = table_->VisibleColumnCount();
     const int rowCount = table_->RowCount();
+    // A window that showed every column goes on showing every column when columns are made
+    // visible (the LRFD factors of the soil layer table), instead of hiding them behind a
+    // scroll bar.
+    if (shownColumns_ == shownVisibleColumns_) shownColumns_ = visibleCount;
     shownColumns_ = std::min(shownColumns_, visibleCount);
+    shownVisibleColumns_ = visibleCount;
     shownRows_ = std::min(shownRows_, rowCount);
     const int headerRows = table_->HeaderRowCount();
 
@@ -487,6 +498,7 @@ void TTableForm::refresh() {
         }
     }
     topLeft_->setText(toQt(table_->TopLeft()));
+    lblComments_->setText(CommentsText(table_->Comments()));
     const int fixedWidth =
         FixedColumnWidth(metrics.horizontalAdvance(toQt(table_->TopLeft() + "  ")), ppi);
     grid_->verticalHeader()->setFixedWidth(fixedWidth + 1);

@@ -466,6 +466,34 @@ TEST_F(TableFormTest, CommentsAndHelpPictureStandUnderTheButtons) {
     EXPECT_GE(form.sizeHint().height(), plainHeight + form.CommentsLabel()->height() + 40);
 }
 
+TEST_F(TableFormTest, ColumnsMadeVisibleWhileOpenAreShownWithTheComments) {
+    TGridTable& d = tables.D();
+    d.Columns(SoilTables::kSideResistanceFactorColumn).Visible = false;
+    d.Columns(SoilTables::kEndResistanceFactorColumn).Visible = false;
+    d.SetComments("Max. Side Friction:\r\xB7 zero means no limit.");
+    TTableForm& form = open(d);
+    EXPECT_EQ(form.ShownColumns(), 5);
+    EXPECT_EQ(form.CommentsLabel()->text(),
+              QString::fromUtf8("Max. Side Friction:\n\u00B7 zero means no limit."));
+    const int narrow = form.sizeHint().width();
+    // LRFD: the two factor columns and the longer comments, as the main window sets them.
+    d.Columns(SoilTables::kSideResistanceFactorColumn).Visible = true;
+    d.Columns(SoilTables::kEndResistanceFactorColumn).Visible = true;
+    d.SetComments("LRFD Resistance Factors\rper layer");
+    d.RaiseDataChanged();
+    EXPECT_EQ(form.Grid()->columnCount(), 7);
+    EXPECT_EQ(form.ShownColumns(), 7);
+    EXPECT_EQ(form.Grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_GT(form.sizeHint().width(), narrow);
+    EXPECT_EQ(form.CommentsLabel()->text(), QString("LRFD Resistance Factors\nper layer"));
+    // And back to ASD.
+    d.Columns(SoilTables::kSideResistanceFactorColumn).Visible = false;
+    d.Columns(SoilTables::kEndResistanceFactorColumn).Visible = false;
+    d.RaiseDataChanged();
+    EXPECT_EQ(form.ShownColumns(), 5);
+    EXPECT_EQ(form.sizeHint().width(), narrow);
+}
+
 TEST_F(TableFormTest, AFormParentHoldsTheWindowWithoutAFrame) {
     QWidget holder;
     holder.resize(900, 400);
