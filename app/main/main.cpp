@@ -11,7 +11,6 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vorlan 2012");
-    QApplication::setApplicationDisplayName("Vorlan 2012");
     QApplication::setOrganizationName(vorlan::platform::kSettingsOrganisation);
     // Files are written with "."; numbers the user sees follow the user's own separator,
     // which the program keeps apart from the C library's locale.
