@@ -10,23 +10,21 @@
 #include "SoilTables.h"
 #include "TextEditor.h"
 
-#ifdef VORLAN_HAVE_PLOT_FORM
 #include "PlotForm.h"
-#endif
-#ifdef VORLAN_HAVE_TABLE_FORM
 #include "TableForm.h"
-#endif
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStyle>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -116,10 +114,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     tables.D().SetComments(kShortComments);
     tables.Template(1).SetComments(kSandComments);
     tables.Template(2).SetComments(kClayComments);
-#ifdef VORLAN_HAVE_TABLE_FORM
     toolkit::TGridTable::SetWindowFactory(
         toolkit::MakeTableWindowFactory({services_.messages, mdi_, this, {}}));
-#endif
     resize(1000, 700);
     updateCaption();
 }
@@ -129,9 +125,7 @@ TMainForm::~TMainForm() {
     mdi_->closeAllSubWindows();
     for (QMdiSubWindow* window : mdi_->subWindowList())
         delete window;
-#ifdef VORLAN_HAVE_TABLE_FORM
     toolkit::TGridTable::SetWindowFactory({});
-#endif
 }
 
 QAction* TMainForm::addAction(QMenu* menu, const QString& name, const QString& caption,
@@ -437,13 +431,31 @@ void TMainForm::setLrfdComments() {
 // ---------------------------------------------------------------- child windows
 
 namespace {
+// The table window's current cell is committed only when it shows something else than the
+// table holds: a commit marks the table changed, and the commits the frame asks for (a menu
+// opening, Save, Run) must not make an unedited document "modified".
+bool commitTable(toolkit::TTableForm& form) {
+    toolkit::TGridTable* table = form.Table();
+    const QModelIndex current = form.Grid()->currentIndex();
+    if (table == nullptr || !current.isValid() || current.row() >= table->RowCount() ||
+        current.column() >= table->VisibleColumnCount())
+        return true;
+    QString shown;
+    if (const QLineEdit* editor = form.CellEditor())
+        shown = editor->text();
+    else if (const QTableWidgetItem* item = form.Grid()->item(current.row(), current.column()))
+        shown = item->text();
+    const toolkit::TColumn& column = table->VisibleColumns(current.column());
+    if (column.UsesControls() || platform::ToProgramText(shown) == column.GetText(current.row()))
+        return true;
+    return form.CommitCurrentCell();
+}
+
 // Commits what one child window holds into the document; false when a value was refused.
 bool commitChild(QMdiSubWindow* window) {
     QWidget* widget = childWidget(window);
     if (auto* data = dynamic_cast<DataChildWindow*>(widget)) return data->CommitValues();
-#ifdef VORLAN_HAVE_TABLE_FORM
-    if (auto* table = dynamic_cast<toolkit::TTableForm*>(widget)) return table->CommitCurrentCell();
-#endif
+    if (auto* table = dynamic_cast<toolkit::TTableForm*>(widget)) return commitTable(*table);
     return true;
 }
 } // namespace
@@ -464,8 +476,12 @@ bool TMainForm::CommitChildWindows() {
 bool TMainForm::CloseChildWindows() {
     // each commits into the document it belongs to before it goes
     if (!CommitChildWindows()) return false;
-    for (QMdiSubWindow* window : mdi_->subWindowList())
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
         if (!window->close()) return false;
+        // Gone now rather than when the event loop next runs: a window still attached to its
+        // table would be brought up to date (and shown) by the document that replaces it.
+        delete window;
+    }
     return true;
 }
 
@@ -508,32 +524,15 @@ void TMainForm::ShowSoilLayerData() {
 }
 
 void TMainForm::ShowGraph(toolkit::TGraphPlot& graph) {
-#ifdef VORLAN_HAVE_PLOT_FORM
     toolkit::PlotFormServices plotServices;
     plotServices.messages = services_.messages;
-    if (services_.runDialog) plotServices.runDialog = services_.runDialog;
+    plotServices.runDialog = services_.runDialog;
     toolkit::ShowGraphWindow(graph, *mdi_, plotServices);
-#else
-    (void)graph;
-#endif
 }
 
 void TMainForm::CloseGraphWindows() {
-    for (QMdiSubWindow* window : mdi_->subWindowList()) {
-        QWidget* widget = childWidget(window);
-        for (const auto& [action, graph] : graphActions_) {
-            (void)action;
-#ifdef VORLAN_HAVE_PLOT_FORM
-            if (widget != nullptr && widget == toolkit::GraphWindowOf(*graph)) {
-                window->close();
-                break;
-            }
-#else
-            (void)graph;
-            (void)widget;
-#endif
-        }
-    }
+    for (QMdiSubWindow* window : mdi_->subWindowList())
+        if (dynamic_cast<toolkit::TPlotForm*>(childWidget(window)) != nullptr) window->close();
 }
 
 void TMainForm::subWindowActivated(QMdiSubWindow* window) {
@@ -542,7 +541,6 @@ void TMainForm::subWindowActivated(QMdiSubWindow* window) {
         menuBar()->removeAction(plotMenuAction_);
         plotMenuAction_ = nullptr;
     }
-#ifdef VORLAN_HAVE_PLOT_FORM
     if (auto* plot = dynamic_cast<toolkit::TPlotForm*>(childWidget(window))) {
         plotMenuAction_ = plot->PlotMenu()->menuAction();
         menuBar()->insertAction(windowMenu_->menuAction(), plotMenuAction_);
@@ -550,9 +548,6 @@ void TMainForm::subWindowActivated(QMdiSubWindow* window) {
             if (plotMenuAction_ == action) plotMenuAction_ = nullptr;
         });
     }
-#else
-    (void)window;
-#endif
 }
 
 // ---------------------------------------------------------------- documents
