@@ -116,5 +116,35 @@ TEST_F(MainFormTest, AGraphWindowAfterARunShowsItsCurvesAndMergesThePlotMenu) {
     EXPECT_EQ(form->Document().FileName, "NewVorlan.vrd");
 }
 
+TEST_F(MainFormTest, EveryOneOfTheTwelveGraphsOpensAfterARun) {
+    start({pier4().string()});
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    form->GraphicsMenuClick();
+    ASSERT_EQ(form->GraphActions().size(), 12u);
+    for (const auto& [action, graph] : form->GraphActions()) {
+        action->trigger();
+        TPlotForm* window = GraphWindowOf(*graph);
+        ASSERT_NE(window, nullptr) << action->objectName().toStdString();
+        EXPECT_FALSE(window->LegendEntries().empty()) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 12);
+    form->ArrangeMenuClick();
+    EXPECT_TRUE(form->WindowActions()[11]->isVisible());
+    EXPECT_FALSE(form->WindowActions()[12]->isVisible());
+}
+
+TEST_F(MainFormTest, ADamagedPlotDataFileIsPassedOverSilentlyWhenADocumentOpens) {
+    fs::copy_file(fs::path(VORLAN_FIXTURES) / "plot_truncated.vrp", file("pier4.vrp"));
+    start({pier4().string()});
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_FALSE(form->PlotDataLoaded());
+    form->GraphicsMenuClick();
+    for (const auto& [action, graph] : form->GraphActions())
+        EXPECT_FALSE(action->isEnabled());
+    // after a run, the run's own plot data replaces it
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    EXPECT_TRUE(form->PlotDataLoaded());
+}
+
 } // namespace
 } // namespace vorlan::app::testing
