@@ -121,8 +121,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // The windows refer to the tables and graphs: they go first.
-    mdi_->closeAllSubWindows();
+    // The windows refer to the tables and graphs: they go first, without their close checks
+    // (the closing of the main window has already asked them).
     for (QMdiSubWindow* window : mdi_->subWindowList())
         delete window;
     toolkit::TGridTable::SetWindowFactory({});
@@ -799,7 +799,7 @@ void TMainForm::CheckForUpdates() {
 // ---------------------------------------------------------------- closing and dropping
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!CommitActiveChild() || !QuerySaveChanges()) {
+    if (!CommitChildWindows() || !QuerySaveChanges()) {
         event->ignore();
         return;
     }

@@ -345,5 +345,40 @@ TEST_F(MainFormTest, ClosingAsksAboutChangesAndWritesTheSettings) {
     EXPECT_EQ(settings.Values().at("Word Processor"), "/usr/bin/editor");
 }
 
+TEST_F(MainFormTest, TheComputationModeOpensItsWindowAndClosesTheOther) {
+    start({pier4().string()});
+    for (DataWindowKind kind : {DataWindowKind::ShaftLength, DataWindowKind::DesignLoad})
+        form->SetDataWindowFactory(kind,
+                                   [](TMainForm& main) { return new ScriptedDataWindow(main); });
+    form->Action("shaftload")->trigger();
+    EXPECT_EQ(form->Document().ComputationMode, model::kDesignLoadGiven);
+    EXPECT_NE(form->DataWindow(DataWindowKind::DesignLoad), nullptr);
+    form->Action("shaftlength")->trigger();
+    flushDeletes();
+    EXPECT_EQ(form->Document().ComputationMode, model::kShaftLengthGiven);
+    EXPECT_NE(form->DataWindow(DataWindowKind::ShaftLength), nullptr);
+    EXPECT_EQ(form->DataWindow(DataWindowKind::DesignLoad), nullptr);
+    EXPECT_TRUE(form->Modified());
+}
+
+TEST_F(MainFormTest, WithoutSettlementBoundsTheirThreeGraphsAreNotOffered) {
+    // a shaft whose tips are in rock: the plot data holds no bound curves (S = 0)
+    fs::copy_file(fs::path(VORLAN_FIXTURES) / "plot_rock_tip.vrd", file("rock.vrd"));
+    fs::copy_file(fs::path(VORLAN_FIXTURES) / "plot_rock_tip.vrp", file("rock.vrp"));
+    start({file("rock.vrd").string()});
+    ASSERT_TRUE(form->PlotDataLoaded());
+    EXPECT_EQ(form->Document().SettlementCurveCount, 0);
+    form->GraphicsMenuClick();
+    for (const auto& [action, graph] : form->GraphActions()) {
+        const std::string name = action->objectName().toStdString();
+        const bool bound = name == "mUpper" || name == "mLower" || name == "mCombinedSettle";
+        EXPECT_EQ(action->isEnabled(), !bound) << name;
+    }
+    // the plot data file gone: nothing is offered
+    fs::remove(file("rock.vrp"));
+    form->GraphicsMenuClick();
+    EXPECT_FALSE(form->Action("mSkin")->isEnabled());
+}
+
 } // namespace
 } // namespace vorlan::app::testing
