@@ -26,14 +26,17 @@ namespace vorlan::app::testing {
 
 namespace fs = std::filesystem;
 
+// One application for the whole test program. It is never destroyed: destroying it from the
+// exit handlers, after Qt's own statics are gone, crashes in the input-device teardown.
 inline void ensureApplication() {
-    static std::unique_ptr<QApplication> application = [] {
+    static QApplication* application = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "vorlan-main-tests";
         static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
+    (void)application;
 }
 
 // A data-entry window that counts its commits and refuses them when told.
