@@ -92,6 +92,7 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override {
         if (!dragging_) return;
+        form_.legendInCorner_ = false;
         const QPoint wanted = mapToParent(event->position().toPoint()) - grabOffset_;
         const platform::Point inside =
             KeepInsideClient(toPoint(wanted), width(), height(), form_.width(), form_.height());
@@ -306,7 +307,7 @@ void TPlotForm::layOut(bool legendToCorner) {
     state_.layout =
         screenPlotLayout(graph_, state_.area, state_.pixelsPerInchX, state_.pixelsPerInchY,
                          fontUnit(kWindowFontHeight, graph_.SizeFont), layerNameWidth);
-    if (legendToCorner) {
+    if (legendToCorner || legendInCorner_) {
         const platform::Point corner =
             LegendCornerPosition(state_.layout.plot, legendList_->width(), legendList_->height());
         legendList_->move(corner.x, corner.y);
@@ -516,6 +517,15 @@ TPlotForm* GraphWindowOf(const TGraphPlot& graph) {
     auto& windows = openWindows();
     auto found = windows.find(&graph);
     return found == windows.end() ? nullptr : found->second.data();
+}
+
+void CloseGraphWindow(const TGraphPlot& graph) {
+    TPlotForm* form = GraphWindowOf(graph);
+    if (form == nullptr) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        sub->close();
+    else
+        form->close();
 }
 
 } // namespace vorlan::toolkit

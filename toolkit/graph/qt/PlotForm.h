@@ -129,6 +129,9 @@ private:
     QImage picture_; // the graph as last painted; the rubber band is drawn over it
     bool pictureValid_ = false;
 
+    // The legend stays in the plot's corner through the first sizes of a new window (it is
+    // made, then maximised) until the user drags it.
+    bool legendInCorner_ = true;
     bool banding_ = false;
     QPoint bandStart_;
     QPoint bandEnd_;
@@ -160,5 +163,7 @@ private:
 TPlotForm* ShowGraphWindow(TGraphPlot& graph, QMdiArea& area, const PlotFormServices& services);
 // The graph's open window, or nullptr.
 TPlotForm* GraphWindowOf(const TGraphPlot& graph);
+// Closes the graph's window if one is open (after new plot data, File New or Open).
+void CloseGraphWindow(const TGraphPlot& graph);
 
 } // namespace vorlan::toolkit

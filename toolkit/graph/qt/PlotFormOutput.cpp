@@ -123,9 +123,12 @@ void TPlotForm::PageSetup() {
     pageSetup_.SetMarginRight(choice.marginRight);
     pageSetup_.SetMarginBottom(choice.marginBottom);
     const QPageLayout layout = target.pageLayout();
-    const QSizeF paper = layout.pageSize().size(QPageSize::Inch);
-    pageSetup_.SetPaperSize(static_cast<int>(std::lround(paper.width() * 1000)),
-                            static_cast<int>(std::lround(paper.height() * 1000)));
+    // Millimetres are exact for the metric papers; inches come rounded to hundredths.
+    const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
+    constexpr double kThousandthsOfInchPerMillimetre = 1000 / 25.4;
+    pageSetup_.SetPaperSize(
+        static_cast<int>(std::lround(paper.width() * kThousandthsOfInchPerMillimetre)),
+        static_cast<int>(std::lround(paper.height() * kThousandthsOfInchPerMillimetre)));
     pageSetup_.SetOrientation(layout.orientation() == QPageLayout::Landscape
                                   ? PageOrientation::Landscape
                                   : PageOrientation::Portrait);

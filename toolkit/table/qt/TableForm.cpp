@@ -539,14 +539,14 @@ void TTableForm::layOut() {
     if (imgHelp_->width() > 0)
         clientRight = std::max(clientRight, imgHelp_->geometry().right() + 1 + m);
 
-    const QSize client(clientRight, clientBottom);
+    clientSize_ = QSize(clientRight, clientBottom);
+    updateGeometry();
     if (subWindow_) {
-        const QSize frameSize = subWindow_->size() - size();
-        subWindow_->resize(client + (frameSize.isValid() ? frameSize : QSize()));
+        subWindow_->resize(subWindow_->sizeHint());
         lastOuterGeometry_ = subWindow_->geometry();
+    } else {
+        resize(clientSize_);
     }
-    resize(client);
-    setMinimumSize(QSize(0, 0));
     placeControls();
     layingOut_ = false;
     if (table_ && table_->OnResize) table_->OnResize(*table_);

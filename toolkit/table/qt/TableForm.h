@@ -103,6 +103,10 @@ public:
     // Called by the grid: may the cursor leave the current cell for `target`?
     bool CanMoveTo(int visibleColumn, int row);
 
+    // The client size the last layout asked for.
+    QSize sizeHint() const override { return clientSize_; }
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+
 signals:
     void windowLaidOut();
 
@@ -138,6 +142,7 @@ private:
     int shownColumns_ = 0;
     int shownRows_ = 0;
     QRect lastOuterGeometry_;
+    QSize clientSize_{200, 100};
 
     TableGrid* grid_ = nullptr;
     CellEditorDelegate* delegate_ = nullptr;
