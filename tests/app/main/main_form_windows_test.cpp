@@ -116,6 +116,18 @@ TEST_F(MainFormTest, AGraphWindowAfterARunShowsItsCurvesAndMergesThePlotMenu) {
     EXPECT_EQ(form->Document().FileName, "NewVorlan.vrd");
 }
 
+TEST_F(MainFormTest, TheCaptionFollowsSaveAsWhileAGraphWindowIsMaximised) {
+    start({pier4().string()});
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    form->ShowGraph(form->Graphs().pltCombine); // opens maximised
+    dialogs.QueueFile(file("renamed.vrd").string());
+    ASSERT_TRUE(form->FileSaveAsClick());
+    EXPECT_NE(caption().find("Vorlan 2012.7.7 - Renamed"), std::string::npos) << caption();
+    form->CloseGraphWindows();
+    flushDeletes();
+    EXPECT_EQ(caption(), "Vorlan 2012.7.7 - Renamed");
+}
+
 TEST_F(MainFormTest, EveryOneOfTheTwelveGraphsOpensAfterARun) {
     start({pier4().string()});
     ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
