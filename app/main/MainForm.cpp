@@ -18,11 +18,15 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
@@ -74,6 +78,31 @@ QString menuText(const std::string& text) {
 // The child window's own widget (a data window, a table window, a graph window).
 QWidget* childWidget(QMdiSubWindow* window) {
     return window != nullptr ? window->widget() : nullptr;
+}
+
+// The pictures of the two graph buttons: depth growing downwards with the capacity curves
+// of three diameters, and a load-settlement curve bending down.
+QIcon graphIcon(bool settlement) {
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(QPointF(2.5, 2.5), QPointF(18, 2.5)); // the load axis on top
+    painter.drawLine(QPointF(2.5, 2.5), QPointF(2.5, 18)); // depth or settlement downwards
+    if (settlement) {
+        QPainterPath curve(QPointF(3, 3));
+        curve.cubicTo(QPointF(11, 4), QPointF(15, 8), QPointF(17, 17));
+        painter.setPen(QPen(QColor(200, 0, 0), 1.6));
+        painter.drawPath(curve);
+    } else {
+        const QColor colours[] = {Qt::black, QColor(0, 0, 220), QColor(200, 0, 0)};
+        for (int i = 0; i < 3; ++i) {
+            painter.setPen(QPen(colours[i], 1.4));
+            painter.drawLine(QPointF(3, 5), QPointF(9 + 4 * i, 17));
+        }
+    }
+    return QIcon(picture);
 }
 
 } // namespace
@@ -335,36 +364,39 @@ void TMainForm::createToolBar() {
     bar->setMovable(false);
     bar->setIconSize(QSize(20, 20));
     QStyle* s = style();
-    const auto button = [&](const char* name, const char* hint, QStyle::StandardPixmap icon,
+    const auto button = [&](const char* name, const char* hint, const QIcon& icon,
                             std::function<void()> handler) {
-        QAction* action = bar->addAction(s->standardIcon(icon), hint);
+        QAction* action = bar->addAction(icon, hint);
         action->setObjectName(name);
         action->setToolTip(hint);
         connect(action, &QAction::triggered, this, std::move(handler));
         return action;
     };
-    button("SpeedButton2", "New File", QStyle::SP_FileIcon, [this] {
+    button("SpeedButton2", "New File", s->standardIcon(QStyle::SP_FileIcon), [this] {
         if (CommitActiveChild()) FileNewClick();
     });
-    button("SpeedButton1", "Open File", QStyle::SP_DialogOpenButton, [this] {
+    button("SpeedButton1", "Open File", s->standardIcon(QStyle::SP_DialogOpenButton), [this] {
         if (CommitActiveChild()) FileOpenClick();
     });
-    button("SpeedButton3", "Save File", QStyle::SP_DialogSaveButton, [this] { FileSaveClick(); });
-    button("SpeedButton4", "Run Data File", QStyle::SP_MediaPlay, [this] { CompRunClick(); });
+    button("SpeedButton3", "Save File", s->standardIcon(QStyle::SP_DialogSaveButton),
+           [this] { FileSaveClick(); });
+    button("SpeedButton4", "Run Data File", s->standardIcon(QStyle::SP_MediaPlay),
+           [this] { CompRunClick(); });
     bar->addSeparator();
-    button("SpeedButton7", "Soil layer Data", QStyle::SP_FileDialogDetailedView,
+    button("SpeedButton7", "Soil layer Data", s->standardIcon(QStyle::SP_FileDialogDetailedView),
            [this] { ShowSoilLayerData(); });
-    button("SpeedButton5", "View Output", QStyle::SP_FileDialogContentsView,
+    button("SpeedButton5", "View Output", s->standardIcon(QStyle::SP_FileDialogContentsView),
            [this] { CompOutputClick(); });
-    QAction* elevation = button("SpeedButton6", "View Soil Profile", QStyle::SP_ArrowDown,
-                                [this] { OpenDataWindow(DataWindowKind::ElevationView); });
+    QAction* elevation =
+        button("SpeedButton6", "View Soil Profile", s->standardIcon(QStyle::SP_ArrowDown),
+               [this] { OpenDataWindow(DataWindowKind::ElevationView); });
     elevation->setVisible(false);
     dataWindows_[static_cast<int>(DataWindowKind::ElevationView)].actions.push_back(elevation);
     bar->addSeparator();
-    button("SpeedButton8", "Combined Plot", QStyle::SP_ComputerIcon, [this] {
+    button("SpeedButton8", "Combined Plot", graphIcon(false), [this] {
         ShowGraph(graphs_->pltCombine);
     })->setEnabled(false);
-    button("SpeedButton10", "Load vs. Settlement", QStyle::SP_DriveHDIcon, [this] {
+    button("SpeedButton10", "Load vs. Settlement", graphIcon(true), [this] {
         ShowGraph(graphs_->pltAxial);
     })->setEnabled(false);
 }
