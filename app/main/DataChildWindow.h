@@ -14,6 +14,14 @@
 //
 // A window that inherits DataChildWindow is asked to commit before any command that reads
 // the document (Save, Run, New, Open, a menu opening) and to reload after a unit switch.
+// Windows of another family (a form with its own deactivate and activate handlers) are
+// reached through TMainForm::SetChildWindowHooks instead, e.g.
+//   mainForm.SetChildWindowHooks(
+//       [](QWidget* w) -> std::optional<bool> {
+//           if (auto* form = dynamic_cast<TDataForm*>(w)) return form->FormDeactivate();
+//           return std::nullopt;
+//       },
+//       [](QWidget* w) { if (auto* form = dynamic_cast<TDataForm*>(w)) form->FormActivate(); });
 #include <functional>
 
 namespace vorlan::app {

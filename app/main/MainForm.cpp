@@ -124,8 +124,12 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
         for (DataWindowKind kind :
              {DataWindowKind::ShaftProperties, DataWindowKind::FactorOfSafety,
               DataWindowKind::ShaftLength, DataWindowKind::DesignLoad, DataWindowKind::WaterTable})
-            if (auto* window = dynamic_cast<DataChildWindow*>(DataWindow(kind)))
-                window->ReloadValues();
+            if (QWidget* widget = DataWindow(kind)) {
+                if (auto* window = dynamic_cast<DataChildWindow*>(widget))
+                    window->ReloadValues();
+                else if (reloadHook_)
+                    reloadHook_(widget);
+            }
     };
 
     setObjectName("MainForm");
@@ -483,14 +487,24 @@ bool commitTable(toolkit::TTableForm& form) {
     return form.CommitCurrentCell();
 }
 
+} // namespace
+
 // Commits what one child window holds into the document; false when a value was refused.
-bool commitChild(QMdiSubWindow* window) {
+bool TMainForm::commitChild(QMdiSubWindow* window) {
     QWidget* widget = childWidget(window);
+    if (widget == nullptr) return true;
+    if (commitHook_)
+        if (const std::optional<bool> committed = commitHook_(widget)) return *committed;
     if (auto* data = dynamic_cast<DataChildWindow*>(widget)) return data->CommitValues();
     if (auto* table = dynamic_cast<toolkit::TTableForm*>(widget)) return commitTable(*table);
     return true;
 }
-} // namespace
+
+void TMainForm::SetChildWindowHooks(std::function<std::optional<bool>(QWidget*)> commit,
+                                    std::function<void(QWidget*)> reload) {
+    commitHook_ = std::move(commit);
+    reloadHook_ = std::move(reload);
+}
 
 bool TMainForm::CommitActiveChild() {
     return commitChild(mdi_->activeSubWindow());

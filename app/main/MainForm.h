@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ public:
     void AddUnitSystemListener(std::function<void()> listener);
 
     void SetDataWindowFactory(DataWindowKind kind, std::function<QWidget*(TMainForm&)> factory);
+    // For child windows that do not inherit DataChildWindow: `commit` answers for a window it
+    // knows (true: committed, false: refused) and nothing for any other; `reload` shows the
+    // document's values again in a window it knows after a unit switch.
+    void SetChildWindowHooks(std::function<std::optional<bool>(QWidget*)> commit,
+                             std::function<void(QWidget*)> reload);
     // Creates the window of that kind on first use, shows it and brings it to the front.
     QWidget* OpenDataWindow(DataWindowKind kind);
     QWidget* DataWindow(DataWindowKind kind) const;
@@ -187,6 +193,9 @@ private:
     int openFilterIndex_ = 1;
     int saveFilterIndex_ = 1;
     std::vector<std::function<void()>> unitListeners_;
+    std::function<std::optional<bool>(QWidget*)> commitHook_;
+    std::function<void(QWidget*)> reloadHook_;
+    bool commitChild(QMdiSubWindow* window);
 
     struct DataWindowSlot {
         std::function<QWidget*(TMainForm&)> factory;

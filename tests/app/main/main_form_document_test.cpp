@@ -1,4 +1,5 @@
 // The main window's document commands, caption, recent files, menus and windows.
+#include "AnalysisRun.h"
 #include "DocumentCaption.h"
 #include "SoilTables.h"
 #include "main_form_fixture.h"
@@ -343,6 +344,33 @@ TEST_F(MainFormTest, ClosingAsksAboutChangesAndWritesTheSettings) {
     messages.QueueAnswer(ConfirmationAnswer::No);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(settings.Values().at("Word Processor"), "/usr/bin/editor");
+}
+
+TEST_F(MainFormTest, WindowsOfAnotherFamilyCommitAndReloadThroughTheHooks) {
+    start({pier4().string()});
+    QWidget* plain = nullptr;
+    form->SetDataWindowFactory(DataWindowKind::WaterTable, [&plain](TMainForm&) {
+        plain = new QWidget;
+        plain->setWindowTitle("Water Table");
+        return plain;
+    });
+    bool accept = false;
+    int reloads = 0;
+    form->SetChildWindowHooks(
+        [&](QWidget* widget) -> std::optional<bool> {
+            if (widget != plain) return std::nullopt;
+            return accept;
+        },
+        [&](QWidget* widget) { reloads += widget == plain ? 1 : 0; });
+    form->OpenDataWindow(DataWindowKind::WaterTable);
+    EXPECT_FALSE(form->CommitActiveChild());
+    EXPECT_EQ(form->CompRunClick().outcome, RunOutcome::Refused);
+    form->UnitsClick(model::kSIUnitSystem); // refused too: the window holds a bad value
+    EXPECT_EQ(form->Document().UnitSystem(), model::kEnglishUnitSystem);
+    accept = true;
+    form->UnitsClick(model::kSIUnitSystem);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(form->CommitChildWindows());
 }
 
 TEST_F(MainFormTest, TheComputationModeOpensItsWindowAndClosesTheOther) {
