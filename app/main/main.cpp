@@ -5,11 +5,40 @@
 #include <QApplication>
 
 #include <clocale>
+#include <exception>
 #include <string>
 #include <vector>
 
+namespace {
+
+// The application's general error display: a failure no command expected is shown in a
+// message box and the program goes on, instead of ending it with the user's work.
+class TVorlanApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    vorlan::platform::MessageService* messages = nullptr;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            report(error.what());
+        } catch (...) {
+            report("An unexpected error occurred.");
+        }
+        return false;
+    }
+
+private:
+    void report(const std::string& message) {
+        if (messages != nullptr) messages->ShowInformation(message);
+    }
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    TVorlanApplication application(argc, argv);
     QApplication::setApplicationName("Vorlan 2012");
     QApplication::setOrganizationName(vorlan::platform::kSettingsOrganisation);
     // Files are written with "."; numbers the user sees follow the user's own separator,
@@ -17,6 +46,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
 
     vorlan::platform::QtMessageService messages;
+    application.messages = &messages;
     vorlan::platform::QtFileDialogService dialogs;
     vorlan::platform::QtSettingsService settings;
     vorlan::platform::QtDesktopService desktop;
