@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <unistd.h>
 
 namespace vorlan::app {
@@ -197,6 +200,39 @@ TEST_F(AnalysisRunTest, NamesDatThatCannotBeWrittenStopsTheRun) {
               std::string::npos);
     EXPECT_TRUE(fs::is_directory(folder_ / kRunControlFileName)); // not removed as ours
     EXPECT_EQ(cursor.Begun(), 0);
+}
+
+TEST_F(AnalysisRunTest, AGermanNumericLocaleDoesNotReachTheEnginesFiles) {
+    // A desktop program takes the user's locale at start; the engine formats with the C
+    // library inside the same process. A German numeric locale is made for the test.
+    const fs::path locales = folder_ / "locales";
+    fs::create_directories(locales);
+    const std::string make =
+        "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' > /dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+    setenv("LOCPATH", locales.c_str(), 1);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        unsetenv("LOCPATH");
+        GTEST_SKIP() << "the de_DE.UTF-8 locale cannot be set";
+    }
+    char sample[16];
+    std::snprintf(sample, sizeof sample, "%.2f", 2.5);
+    EXPECT_STREQ(sample, "2,50"); // what the engine would write without the run's care
+
+    // every soil type in SI units: its report has values the engine writes through the C
+    // library, which came out as "1,5" before the run set the numeric locale
+    const fs::path document = folder_ / "all_types.vrd";
+    fs::copy_file(fs::path(VORLAN_FIXTURES) / "doc_si_all_types.vrd", document);
+    ASSERT_TRUE(graphs.commands.OpenDocument(document.string(), model::DocumentLayout::Current));
+    const RunResult result = run.Run();
+    EXPECT_EQ(result.outcome, RunOutcome::Completed);
+    EXPECT_TRUE(result.plotDataLoaded);
+    std::ifstream report(folder_ / "all_types.vro");
+    const std::string text((std::istreambuf_iterator<char>(report)), {});
+    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9],[0-9]")));
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "de_DE.UTF-8"); // the user's, back
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
 }
 
 } // namespace
