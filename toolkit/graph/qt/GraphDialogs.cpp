@@ -3,6 +3,7 @@
 #include "GraphPalette.h"
 #include "QtCanvas.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,6 +137,8 @@ TActiveCurvesDialog::TActiveCurvesDialog(const TGraphPlot& graph, QWidget* paren
     layout->addLayout(headings);
     list_ = new QListWidget(this);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // " yes : " and " no  : " line up only in a font of fixed pitch.
+    list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(list_, 1);
     toggle_ = new QPushButton(tr("Activate/Desactivate Selected"), this);
     auto* toggleRow = new QHBoxLayout;

@@ -240,6 +240,14 @@ void TPlotForm::buildMenu() {
     curveSeparator_ = plotMenu_->addSeparator();
     connect(plotMenu_, &QMenu::aboutToShow, this, &TPlotForm::UpdateMenu);
     UpdateMenu();
+
+    // Ctrl+Z opens the Plot menu over the window.
+    auto* openMenu = new QAction(this);
+    openMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    openMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(openMenu, &QAction::triggered, this,
+            [this] { plotMenu_->popup(mapToGlobal(QPoint(0, 0))); });
+    addAction(openMenu);
 }
 
 void TPlotForm::UpdateMenu() {

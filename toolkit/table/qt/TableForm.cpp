@@ -341,10 +341,13 @@ bool TTableForm::CommitCurrentCell() {
     if (!current.isValid() || current.row() < 0 || current.row() >= table_->RowCount() ||
         current.column() >= table_->VisibleColumnCount())
         return true;
-    table_->SetChanged(true);
     TColumn& column = table_->VisibleColumns(current.column());
     if (column.UsesControls()) return true;
     const QString text = currentCellText();
+    // A cell left as it is shown holds its value already: committing it again would mark an
+    // unedited document modified each time the user only passed through the grid.
+    if (text == toQt(column.GetText(current.row()))) return true;
+    table_->SetChanged(true);
     try {
         column.SetText(current.row(), fromQt(text));
     } catch (const std::exception& error) {
@@ -598,7 +601,11 @@ void TTableForm::placeControls() {
                         if (!table_) return;
                         try {
                             auto& enumColumn = static_cast<TEnumColumn&>(table_->VisibleColumns(c));
+                            const int row = enumColumn.GetControl(slot).Tag;
+                            const bool differs = row >= 0 && row < enumColumn.RowCount() &&
+                                                 enumColumn.GetInteger(row) != item + 1;
                             enumColumn.ChooseItem(slot, item);
+                            if (differs && table_) table_->SetChanged(true);
                         } catch (const std::exception& error) {
                             showError(error.what());
                         }

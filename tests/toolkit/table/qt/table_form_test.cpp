@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -263,6 +266,32 @@ TEST_F(TableFormTest, ChoosingASoilTypeRenamesTheRowButton) {
               QString("1: Sand Layer Data"));
 }
 
+TEST_F(TableFormTest, OnlyAnEditMarksTheTableChanged) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(3);
+    d.Cells(SoilTables::kBottomDepthColumn, 0).SetAsFloat(10);
+    d.SetChanged(false);
+    TTableForm& form = open(d);
+    // Passing through cells without typing.
+    typeAndEnter(form, 0, kDepthColumn, "10");
+    form.EnterPressed();
+    EXPECT_TRUE(form.CommitCurrentCell());
+    EXPECT_FALSE(d.Changed());
+    // The same soil type chosen again changes nothing; another one does.
+    QComboBox* list = form.DropDownLists(0)[2];
+    emit list->activated(0);
+    EXPECT_FALSE(d.Changed());
+    list->setCurrentIndex(4);
+    emit list->activated(4);
+    EXPECT_TRUE(d.Changed());
+    d.SetChanged(false);
+    typeAndEnter(form, 1, kDepthColumn, "12.5");
+    EXPECT_TRUE(d.Changed());
+    d.SetChanged(false);
+    form.AddRowClick();
+    EXPECT_TRUE(d.Changed());
+}
+
 TEST_F(TableFormTest, ARowButtonOpensTheSubTableModelessOrModalAsItsOwner) {
     TGridTable& d = tables.D();
     d.SetRowCount(2);
@@ -334,6 +363,84 @@ TEST_F(TableFormTest, DraggingABorderSnapsToWholeRows) {
     EXPECT_LE(sub->geometry().height(), dragged.height());
     EXPECT_EQ(sub->geometry().top(), before.top());
     EXPECT_EQ(form.Grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(TableFormTest, ResizingTheMdiChildAsAUserWouldSnapsItToWholeColumnsAndRows) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(15);
+    TTableForm& form = open(d);
+    QMdiSubWindow* sub = form.SubWindow();
+    ASSERT_EQ(form.ShownColumns(), d.VisibleColumnCount());
+    sub->resize(700, 250); // the bottom-right corner dragged in
+    QCoreApplication::processEvents();
+    EXPECT_LT(form.ShownColumns(), d.VisibleColumnCount());
+    EXPECT_GE(form.ShownColumns(), 1);
+    EXPECT_LT(form.ShownRows(), 10);
+    EXPECT_GE(form.ShownRows(), 1);
+    EXPECT_LE(sub->width(), 700);
+    EXPECT_LE(sub->height(), 250);
+    EXPECT_EQ(form.Grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form.Grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // The buttons of the rows in view follow the snapped row count.
+    EXPECT_EQ(static_cast<int>(form.CellButtons(SoilTables::kLayerDataColumn).size()),
+              form.ShownRows());
+}
+
+TEST_F(TableFormTest, InsertingARowRenumbersTheButtonsBelowIt) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(3);
+    d.Cells(SoilTables::kSoilTypeColumn, 2).SetAsInteger(2);
+    TTableForm& form = open(d);
+    form.Grid()->setCurrentCell(1, kDepthColumn);
+    form.InsertRowClick();
+    ASSERT_EQ(d.RowCount(), 4);
+    const auto buttons = form.CellButtons(SoilTables::kLayerDataColumn);
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[1]->text(), QString("2: Sand Layer Data")); // the new layer
+    EXPECT_EQ(buttons[3]->text(), QString("4: Clay Layer Data"));
+    EXPECT_EQ(form.DropDownLists(0)[3]->currentIndex(), 1);
+}
+
+TEST_F(TableFormTest, CommentsAndHelpPictureStandUnderTheButtons) {
+    TGridTable& d = tables.D();
+    TTableForm& plain = open(d);
+    const int plainHeight = plain.sizeHint().height();
+    EXPECT_FALSE(plain.CommentsLabel()->isVisibleTo(&plain));
+    plain.RequestClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    d.SetComments("Depths are measured from the ground surface.");
+    QImage picture(120, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    d.SetHelpPicture(std::vector<std::uint8_t>(png.begin(), png.end()));
+    TTableForm& form = open(d);
+    EXPECT_TRUE(form.CommentsLabel()->isVisibleTo(&form));
+    EXPECT_EQ(form.CommentsLabel()->text(),
+              QString("Depths are measured from the ground surface."));
+    EXPECT_GT(form.CommentsLabel()->y(), form.AddButton()->geometry().bottom());
+    // The picture adds its height and a margin below the label.
+    EXPECT_GE(form.sizeHint().height(), plainHeight + form.CommentsLabel()->height() + 40);
+}
+
+TEST_F(TableFormTest, AFormParentHoldsTheWindowWithoutAFrame) {
+    QWidget holder;
+    holder.resize(900, 400);
+    holder.show();
+    TGridTable& d = tables.D();
+    d.SetFormParent(&holder);
+    TTableForm& form = open(d);
+    EXPECT_EQ(form.parentWidget(), &holder);
+    EXPECT_EQ(form.SubWindow(), nullptr);
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    EXPECT_FALSE(form.isWindow());
+    d.CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d.HasWindow());
+    d.SetFormParent(nullptr);
 }
 
 TEST_F(TableFormTest, DestroyingTheTableClosesItsWindow) {
