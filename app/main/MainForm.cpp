@@ -19,7 +19,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -28,7 +27,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyle>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -466,29 +464,6 @@ void TMainForm::setLrfdComments() {
 
 // ---------------------------------------------------------------- child windows
 
-namespace {
-// The table window's current cell is committed only when it shows something else than the
-// table holds: a commit marks the table changed, and the commits the frame asks for (a menu
-// opening, Save, Run) must not make an unedited document "modified".
-bool commitTable(toolkit::TTableForm& form) {
-    toolkit::TGridTable* table = form.Table();
-    const QModelIndex current = form.Grid()->currentIndex();
-    if (table == nullptr || !current.isValid() || current.row() >= table->RowCount() ||
-        current.column() >= table->VisibleColumnCount())
-        return true;
-    QString shown;
-    if (const QLineEdit* editor = form.CellEditor())
-        shown = editor->text();
-    else if (const QTableWidgetItem* item = form.Grid()->item(current.row(), current.column()))
-        shown = item->text();
-    const toolkit::TColumn& column = table->VisibleColumns(current.column());
-    if (column.UsesControls() || platform::ToProgramText(shown) == column.GetText(current.row()))
-        return true;
-    return form.CommitCurrentCell();
-}
-
-} // namespace
-
 // Commits what one child window holds into the document; false when a value was refused.
 bool TMainForm::commitChild(QMdiSubWindow* window) {
     QWidget* widget = childWidget(window);
@@ -496,7 +471,7 @@ bool TMainForm::commitChild(QMdiSubWindow* window) {
     if (commitHook_)
         if (const std::optional<bool> committed = commitHook_(widget)) return *committed;
     if (auto* data = dynamic_cast<DataChildWindow*>(widget)) return data->CommitValues();
-    if (auto* table = dynamic_cast<toolkit::TTableForm*>(widget)) return commitTable(*table);
+    if (auto* table = dynamic_cast<toolkit::TTableForm*>(widget)) return table->CommitCurrentCell();
     return true;
 }
 
