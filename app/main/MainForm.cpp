@@ -168,6 +168,19 @@ QAction* TMainForm::addAction(QMenu* menu, const QString& name, const QString& c
     return action;
 }
 
+void TMainForm::addRadioItems(QMenu* menu, const std::vector<RadioItem>& items,
+                              void (TMainForm::*handler)(int)) {
+    auto* group = new QActionGroup(this);
+    for (const RadioItem& radio : items) {
+        QAction* item = menu->addAction(radio.caption);
+        item->setObjectName(radio.name);
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, handler, tag = radio.tag] { (this->*handler)(tag); });
+    }
+}
+
 QAction* TMainForm::Action(const QString& name) const {
     return findChild<QAction*>(name);
 }
@@ -205,30 +218,21 @@ void TMainForm::createMenus() {
         addAction(dataMenu_, "DataTitle", "&Title", nullptr));
     unitsMenu_ = dataMenu_->addMenu("&Units");
     unitsMenu_->menuAction()->setObjectName("OptionsUnits");
-    auto* unitGroup = new QActionGroup(this);
-    for (const auto& [tag, caption] :
-         {std::pair{1, "&English Units (lbs, in)"}, std::pair{2, "&SI Units (kN, m)"}}) {
-        QAction* item = unitsMenu_->addAction(caption);
-        item->setObjectName(tag == 1 ? "UnitsEnglish" : "UnitsSI");
-        item->setCheckable(true);
-        unitGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, tag = tag] { UnitsClick(tag); });
-    }
+    addRadioItems(unitsMenu_,
+                  {{"UnitsEnglish", "&English Units (lbs, in)", model::kEnglishUnitSystem},
+                   {"UnitsSI", "&SI Units (kN, m)", model::kSIUnitSystem}},
+                  &TMainForm::UnitsClick);
     connect(unitsMenu_, &QMenu::aboutToShow, this, [this] {
         Action(Document().UnitSystem() == model::kSIUnitSystem ? "UnitsSI" : "UnitsEnglish")
             ->setChecked(true);
     });
     designMenu_ = dataMenu_->addMenu("Design Method (ASD or LRFD)");
     designMenu_->menuAction()->setObjectName("DesignMethod1");
-    auto* designGroup = new QActionGroup(this);
-    for (const auto& [tag, caption] : {std::pair{2, "ASD (Allowable Stress Design)"},
-                                       std::pair{1, "LRFD (Load Resistance Factor Design)"}}) {
-        QAction* item = designMenu_->addAction(caption);
-        item->setObjectName(tag == 1 ? "DesignLRFD" : "DesignASD");
-        item->setCheckable(true);
-        designGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, tag = tag] { LRFDLoad1Click(tag); });
-    }
+    addRadioItems(designMenu_,
+                  {{"DesignASD", "ASD (Allowable Stress Design)", model::kAllowableStressDesign},
+                   {"DesignLRFD", "LRFD (Load Resistance Factor Design)",
+                    model::kLoadResistanceFactorDesign}},
+                  &TMainForm::LRFDLoad1Click);
     connect(designMenu_, &QMenu::aboutToShow, this, [this] {
         Action("DesignLRFD")
             ->setChecked(Document().DesignMethod == model::kLoadResistanceFactorDesign);

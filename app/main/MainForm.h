@@ -183,6 +183,14 @@ private:
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
                        void (TMainForm::*handler)());
     std::string workingFolder() const;
+    // Check items of which one is checked; each calls `handler` with its tag.
+    struct RadioItem {
+        const char* name;
+        const char* caption;
+        int tag;
+    };
+    void addRadioItems(QMenu* menu, const std::vector<RadioItem>& items,
+                       void (TMainForm::*handler)(int));
 
     MainFormServices services_;
     std::unique_ptr<model::DocumentCommands> commands_;

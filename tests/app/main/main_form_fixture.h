@@ -2,6 +2,7 @@
 // The main window over scripted services: message boxes, dialogs, settings and program starts
 // are recorded and answered from scripts, so no test waits on a window. Each test works in a
 // folder of its own with a copy of the example document.
+#include "../../toolkit/graph/qt/window/WidgetTestApplication.h"
 #include "BusyIndicator.h"
 #include "DesktopService.h"
 #include "FileDialogService.h"
@@ -26,17 +27,8 @@ namespace vorlan::app::testing {
 
 namespace fs = std::filesystem;
 
-// One application for the whole test program. It is never destroyed: destroying it from the
-// exit handlers, after Qt's own statics are gone, crashes in the input-device teardown.
 inline void ensureApplication() {
-    static QApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "vorlan-main-tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)application;
+    ensureWidgetApplication();
 }
 
 // A data-entry window that counts its commits and refuses them when told.
