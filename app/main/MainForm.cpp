@@ -422,15 +422,10 @@ void TMainForm::Start(const std::vector<std::string>& arguments) {
             const fs::path absolute = fs::absolute(name, error);
             opened = replaceDocumentFrom(error ? name : absolute.lexically_normal().string(),
                                          model::DocumentLayout::Current);
-            if (opened) {
-                const std::string plotFile = PlotFileName(Document().FileName);
-                SetPlotDataLoaded(fileExists(plotFile) && graphs_->LoadPlotFile(plotFile, false));
-            }
         }
     }
     if (!opened) commands_->NewDocument();
-    updateCaption();
-    setLrfdColumns();
+    afterDocumentReplaced();
 }
 
 void TMainForm::updateCaption() {
@@ -584,7 +579,8 @@ bool TMainForm::QuerySaveChanges() {
 void TMainForm::afterDocumentReplaced() {
     updateCaption();
     const std::string plotFile = PlotFileName(Document().FileName);
-    SetPlotDataLoaded(fileExists(plotFile) && graphs_->LoadPlotFile(plotFile, false));
+    SetPlotDataLoaded(!commands_->IsUntitled() && fileExists(plotFile) &&
+                      graphs_->LoadPlotFile(plotFile, false));
     setLrfdColumns();
 }
 
