@@ -122,6 +122,13 @@ private:
     mutable QPointer<QLineEdit> editor_;
 };
 
+QString CommentsText(const std::string& comments) {
+    QString text = toQt(comments);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 void RunModalWindow(QWidget& window) {
     QEventLoop loop;
     QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -158,8 +165,12 @@ TTableForm::TTableForm(TGridTable& table, TableFormServices services)
     btnAdd_ = new QPushButton(tr("&Add Row"), this);
     btnIns_ = new QPushButton(tr("&Insert Row"), this);
     btnDel_ = new QPushButton(tr("&Delete Row"), this);
-    for (QPushButton* button : {btnAdd_, btnIns_, btnDel_})
+    // The buttons take no focus: a click commits the current cell itself and does nothing
+    // when the entry is refused, so the rejected text stays for the user to correct.
+    for (QPushButton* button : {btnAdd_, btnIns_, btnDel_}) {
         button->setFixedSize(kButtonWidth, kButtonHeight);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
     connect(btnAdd_, &QPushButton::clicked, this, &TTableForm::AddRowClick);
     connect(btnIns_, &QPushButton::clicked, this, &TTableForm::InsertRowClick);
     connect(btnDel_, &QPushButton::clicked, this, &TTableForm::DeleteRowClick);
@@ -243,7 +254,6 @@ void TTableForm::opening() {
     setWindowTitle(toQt(table_->WindowCaption()));
     shownColumns_ = table_->VisibleColumnCount();
     shownRows_ = ShownRowsAtOpening(table_->RowCount());
-    lblComments_->setText(toQt(table_->Comments()));
     HelpPictureChanged();
     table_->AttachWindow(
         this, [this](int column, int row) { refreshCell(column, row); },
@@ -441,7 +451,12 @@ void TTableForm::refresh() {
     if (!table_) return;
     const int visibleCount = table_->VisibleColumnCount();
     const int rowCount = table_->RowCount();
+    // A window that showed every column goes on showing every column when columns are made
+    // visible (the LRFD factors of the soil layer table), instead of hiding them behind a
+    // scroll bar.
+    if (shownColumns_ == shownVisibleColumns_) shownColumns_ = visibleCount;
     shownColumns_ = std::min(shownColumns_, visibleCount);
+    shownVisibleColumns_ = visibleCount;
     shownRows_ = std::min(shownRows_, rowCount);
     const int headerRows = table_->HeaderRowCount();
 
@@ -483,6 +498,7 @@ void TTableForm::refresh() {
         }
     }
     topLeft_->setText(toQt(table_->TopLeft()));
+    lblComments_->setText(CommentsText(table_->Comments()));
     const int fixedWidth =
         FixedColumnWidth(metrics.horizontalAdvance(toQt(table_->TopLeft() + "  ")), ppi);
     grid_->verticalHeader()->setFixedWidth(fixedWidth + 1);
@@ -619,9 +635,10 @@ void TTableForm::placeControls() {
             } else {
                 while (static_cast<int>(buttons.size()) <= k) {
                     auto* button = new QPushButton(grid_->viewport());
+                    button->setFocusPolicy(Qt::NoFocus);
                     const int slot = static_cast<int>(buttons.size());
                     connect(button, &QPushButton::clicked, this, [this, c, slot] {
-                        if (!table_) return;
+                        if (!table_ || !CommitCurrentCell()) return;
                         try {
                             auto& flexColumn =
                                 static_cast<TTableColumn&>(table_->VisibleColumns(c));
@@ -699,7 +716,7 @@ void TTableForm::scrollTo(int firstColumn, int firstRow) {
 }
 
 void TTableForm::AddRowClick() {
-    if (!table_) return;
+    if (!table_ || !CommitCurrentCell()) return;
     suspended_ = true;
     try {
         if (shownRows_ == table_->RowCount())
@@ -722,7 +739,7 @@ void TTableForm::AddRowClick() {
 }
 
 void TTableForm::InsertRowClick() {
-    if (!table_) return;
+    if (!table_ || !CommitCurrentCell()) return;
     const int row = grid_->currentRow();
     try {
         if (row < 0 || row >= table_->RowCount()) throw ETableError("Grid.Row not in valid range");
@@ -736,7 +753,7 @@ void TTableForm::InsertRowClick() {
 }
 
 void TTableForm::DeleteRowClick() {
-    if (!table_) return;
+    if (!table_ || !CommitCurrentCell()) return;
     const int row = grid_->currentRow();
     try {
         if (row < 0 || row >= table_->RowCount()) throw ETableError("Grid.Row not in valid range");

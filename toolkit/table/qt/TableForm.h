@@ -45,6 +45,9 @@ struct TableFormServices {
 // Shows the window application-modal and returns when it is closed (and freed).
 void RunModalWindow(QWidget& window);
 
+// The comments as the label shows them: each "\r" (the table's line break) a new line.
+QString CommentsText(const std::string& comments);
+
 class TTableForm : public QWidget, public TableWindow {
     Q_OBJECT
 public:
@@ -141,6 +144,7 @@ private:
     bool layingOut_ = false;
     int shownColumns_ = 0;
     int shownRows_ = 0;
+    int shownVisibleColumns_ = 0; // the visible column count at the last refresh
     QRect lastOuterGeometry_;
     QSize clientSize_{200, 100};
 

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -243,6 +244,24 @@ TEST_F(TableFormTest, ARejectedEntryKeepsTheCursorAndTheTextAndRefusesTheClose) 
     EXPECT_DOUBLE_EQ(d.Cells(SoilTables::kBottomDepthColumn, 0).AsFloat(), 15);
 }
 
+TEST_F(TableFormTest, RowButtonsWaitForARefusedEntryToBeCorrected) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(2);
+    TTableForm& form = open(d);
+    typeAndEnter(form, 0, kDepthColumn, "1/0");
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    for (QPushButton* button : {form.AddButton(), form.InsertButton(), form.DeleteButton(),
+                                form.CellButtons(SoilTables::kLayerDataColumn)[1]}) {
+        messages.Clear();
+        button->click();
+        EXPECT_EQ(messages.Shown().size(), 1u) << button->text().toStdString();
+        EXPECT_EQ(d.RowCount(), 2);
+        EXPECT_EQ(cellText(form, 0, kDepthColumn), QString("1/0"));
+    }
+    EXPECT_FALSE(d.Cells(SoilTables::kLayerDataColumn, 1).AsTable()->HasWindow());
+    EXPECT_EQ(messages.Shown()[0].message, "Division by zero");
+}
+
 TEST_F(TableFormTest, AnIntegerCellOutOfRangeShowsItsLimits) {
     TGridTable& sand = *tables.D().Cells(SoilTables::kLayerDataColumn, 0).AsTable();
     TTableForm& form = open(sand);
@@ -320,6 +339,27 @@ TEST_F(TableFormTest, ARowButtonOpensTheSubTableModelessOrModalAsItsOwner) {
     sand.CloseWindow();
     d.CloseWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d.HasWindow());
+}
+
+TEST_F(TableFormTest, TheDefaultModalRunWaitsUntilTheWindowCloses) {
+    TableFormServices services;
+    services.messages = &messages;
+    services.mdiArea = area.get(); // RunModalWindow by default
+    TGridTable::SetWindowFactory(MakeTableWindowFactory(services));
+    TGridTable& d = tables.D();
+    bool shownModal = false;
+    QTimer::singleShot(0, [&] {
+        shownModal =
+            d.HasWindow() && d.Window()->IsModal() && QApplication::activeModalWidget() != nullptr;
+        d.CloseWindow();
+    });
+    // A safety net: the test never waits on the window for long.
+    QTimer::singleShot(5000, [&] {
+        if (d.HasWindow()) delete dynamic_cast<TTableForm*>(d.Window());
+    });
+    d.ShowWindowModal();
+    EXPECT_TRUE(shownModal);
     EXPECT_FALSE(d.HasWindow());
 }
 
@@ -424,6 +464,34 @@ TEST_F(TableFormTest, CommentsAndHelpPictureStandUnderTheButtons) {
     EXPECT_GT(form.CommentsLabel()->y(), form.AddButton()->geometry().bottom());
     // The picture adds its height and a margin below the label.
     EXPECT_GE(form.sizeHint().height(), plainHeight + form.CommentsLabel()->height() + 40);
+}
+
+TEST_F(TableFormTest, ColumnsMadeVisibleWhileOpenAreShownWithTheComments) {
+    TGridTable& d = tables.D();
+    d.Columns(SoilTables::kSideResistanceFactorColumn).Visible = false;
+    d.Columns(SoilTables::kEndResistanceFactorColumn).Visible = false;
+    d.SetComments("Max. Side Friction:\r\xB7 zero means no limit.");
+    TTableForm& form = open(d);
+    EXPECT_EQ(form.ShownColumns(), 5);
+    EXPECT_EQ(form.CommentsLabel()->text(),
+              QString::fromUtf8("Max. Side Friction:\n\u00B7 zero means no limit."));
+    const int narrow = form.sizeHint().width();
+    // LRFD: the two factor columns and the longer comments, as the main window sets them.
+    d.Columns(SoilTables::kSideResistanceFactorColumn).Visible = true;
+    d.Columns(SoilTables::kEndResistanceFactorColumn).Visible = true;
+    d.SetComments("LRFD Resistance Factors\rper layer");
+    d.RaiseDataChanged();
+    EXPECT_EQ(form.Grid()->columnCount(), 7);
+    EXPECT_EQ(form.ShownColumns(), 7);
+    EXPECT_EQ(form.Grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_GT(form.sizeHint().width(), narrow);
+    EXPECT_EQ(form.CommentsLabel()->text(), QString("LRFD Resistance Factors\nper layer"));
+    // And back to ASD.
+    d.Columns(SoilTables::kSideResistanceFactorColumn).Visible = false;
+    d.Columns(SoilTables::kEndResistanceFactorColumn).Visible = false;
+    d.RaiseDataChanged();
+    EXPECT_EQ(form.ShownColumns(), 5);
+    EXPECT_EQ(form.sizeHint().width(), narrow);
 }
 
 TEST_F(TableFormTest, AFormParentHoldsTheWindowWithoutAFrame) {
