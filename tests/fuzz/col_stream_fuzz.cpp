@@ -15,12 +15,16 @@
 
 using namespace vorlan::toolkit;
 
+// The identifier of the table read, which col_stream_seeds also uses.
+constexpr int kFuzzTableIdentifier = 1000;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static SoilTables tables;
     if (size == 0) return 0;
     const std::uint8_t options = data[0];
     const std::vector<std::uint8_t> bytes(data + 1, data + size);
     auto table = std::make_unique<TGridTable>((options & 4) ? &tables.D() : nullptr);
+    table->SetIdentifier(kFuzzTableIdentifier); // so that a stream can name its own table
     try {
         table->SetRowCount(options & 3);
         table->SetColData(bytes);
