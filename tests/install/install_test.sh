@@ -72,4 +72,15 @@ for ext in vro vrp vrr; do
 done
 grep -q 'Pier 4 north' "$job/pier4.vro" || fail "the report does not show the document's title"
 [ ! -e "$job/names.dat" ] || fail "names.dat was left behind"
+# The installed desktop program starts from the prefix with the document (offscreen) and is
+# still running after a few seconds: its libraries were found and it did not stop on start.
+if [ -x "$prefix/bin/vorlan2012" ]; then
+  status=0
+  (cd "$scratch" && QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/vorlan2012" "$job/pier4.vrd") \
+    >"$scratch/desktop.log" 2>&1 || status=$?
+  [ "$status" -eq 124 ] || {
+    cat "$scratch/desktop.log"
+    fail "the installed vorlan2012 stopped on start with status $status"
+  }
+fi
 echo "install test: installed layout complete, no RPATH, vorlan-run analysed pier4.vrd"
