@@ -41,5 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     names.notes = "/fuzz/job.vrr";
     Run run(streams, names, fixedStart);
     if (!documented(run.execute())) std::abort();
+    // The front-end reads the plot data as numbers: a field of asterisks (a value that is not
+    // finite or too wide) would make the whole file unreadable.
+    if (plot.str().find('*') != std::string::npos) std::abort();
     return 0;
 }
