@@ -15,7 +15,10 @@ namespace vorlan::toolkit {
 TDataEdit::TDataEdit(platform::MessageService& messages, QWidget* parent)
     : QLineEdit(parent), messages_(messages) {
     setText(QString::fromStdString(rules_.Text()));
-    connect(this, &QLineEdit::textEdited, this, [this] { emit Changed(); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        typed_ = true;
+        emit Changed();
+    });
 }
 
 void TDataEdit::PullText() const {
@@ -62,6 +65,7 @@ double TDataEdit::Number() const {
 }
 
 void TDataEdit::SetNumber(double value) {
+    typed_ = false;
     rules_.SetNumber(value);
     PushText();
 }
@@ -92,7 +96,7 @@ bool TDataEdit::ValidateEntry() {
     valid_ = false;
     PullText();
     NumericFieldRules::ExitCheckResult result;
-    if (minExclusive_ && AtOrBelowExclusiveMinimum())
+    if (minExclusive_ && typed_ && AtOrBelowExclusiveMinimum())
         // Nothing at the bound is acceptable, so the value is left for the user to correct.
         result = {false, "Entry must be greater than " + rules_.FormatNumber(rules_.MinVal()),
                   true};

@@ -37,7 +37,9 @@ public:
     double MinVal() const { return rules_.MinVal(); }
     void SetMinVal(double value);
     // The value must lie above MinVal, not at it: a diameter, a modulus or a factor of safety
-    // of 0 means nothing and is refused where it is typed.
+    // of 0 means nothing and is refused where it is typed. Only an entry the user typed is
+    // held to it, so a value loaded from the document (a new document's 0) does not keep the
+    // user from moving on to other fields first.
     bool MinExclusive() const { return minExclusive_; }
     void SetMinExclusive(bool exclusive) { minExclusive_ = exclusive; }
     // Evaluates the current text; EAssignError and EMathError reach the caller.
@@ -82,6 +84,7 @@ private:
     mutable NumericFieldRules rules_;
     QPointer<QLabel> editLabel_;
     bool minExclusive_ = false;
+    bool typed_ = false; // the user edited the text since a value was last set
     bool valid_ = false;
     bool checking_ = false; // the check's message box takes the focus: no second check then
 };
