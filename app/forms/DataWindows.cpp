@@ -56,7 +56,7 @@ QWidget* makeForm(DataWindowContext& context, DataWindowKind kind) {
 } // namespace
 
 QMdiSubWindow* showChildWindow(DataWindowContext& context, DataWindowKind kind,
-                               const std::function<QWidget*()>& make) {
+                               const std::function<QWidget*()>& make, bool resizable) {
     QPointer<QMdiSubWindow>& existing = context.windows[kind];
     if (existing) {
         existing->showNormal();
@@ -64,11 +64,16 @@ QMdiSubWindow* showChildWindow(DataWindowContext& context, DataWindowKind kind,
         return existing;
     }
     QWidget* widget = make();
-    // A fixed single-line border with a system menu and a minimise button.
-    if (widget->layout()) widget->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    auto* sub = context.area->addSubWindow(
-        widget, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub = nullptr;
+    if (resizable) {
+        sub = context.area->addSubWindow(widget);
+    } else {
+        // A fixed single-line border with a system menu and a minimise button.
+        if (widget->layout()) widget->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        sub = context.area->addSubWindow(
+            widget, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    }
     sub->setAttribute(Qt::WA_DeleteOnClose);
     existing = sub;
     if (auto* form = qobject_cast<TDataForm*>(widget)) {

@@ -24,8 +24,9 @@ void openDataWindow(DataWindowContext& context, DataWindowKind kind);
 // Shows the window of `kind` when it is open (brought to the front, activated); otherwise
 // makes it with `make`, puts it into the area and shows it. The window is freed when closed.
 // Returns the window's sub-window.
+// A data-entry window has a fixed size; the elevation view is `resizable`.
 QMdiSubWindow* showChildWindow(DataWindowContext& context, DataWindowKind kind,
-                               const std::function<QWidget*()>& make);
+                               const std::function<QWidget*()>& make, bool resizable = false);
 
 // The open data-entry form of a kind, or null.
 TDataForm* openDataForm(const DataWindowContext& context, DataWindowKind kind);

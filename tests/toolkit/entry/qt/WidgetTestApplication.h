@@ -1,16 +1,16 @@
 #pragma once
 // Widgets need a QApplication; widget tests share one, on the offscreen platform unless another
-// one is asked for.
+// one is asked for. It lives until the process ends and is never destroyed: tearing it down
+// among the exit handlers would race Qt's own statics.
 #include <QApplication>
 
-#include <memory>
-
 inline void ensureWidgetApplication() {
-    static std::unique_ptr<QApplication> application = [] {
+    static QApplication* application = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "vorlan-widget-tests";
         static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
+    (void)application;
 }
