@@ -1,5 +1,6 @@
 #include "ElevationView.h"
 
+#include "DataForm.h"
 #include "DataWindows.h"
 #include "DocumentCommands.h"
 #include "ElevationPrinter.h"
@@ -135,23 +136,22 @@ bool TDlgSideView::PrintClick() {
     return painted;
 }
 
+void TDlgSideView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormActivate();
+    // Every activation rebuilds; deactivation does nothing.
+    followActivation(this, [this] { FormActivate(); }, {});
+}
+
 QMdiSubWindow* openElevationView(DataWindowContext& context, ElevationPrinter& printer) {
-    const bool wasOpen = static_cast<bool>(context.windows[DataWindowKind::ElevationView]);
-    TDlgSideView* view = nullptr;
+    const bool wasOpen = static_cast<bool>(context.windows[DataFormKind::ElevationView]);
     QMdiSubWindow* sub = showChildWindow(
-        context, DataWindowKind::ElevationView,
-        [&] { return view = new TDlgSideView(context, printer); }, true);
-    if (!wasOpen && view) {
-        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, view,
-                         [view](Qt::WindowStates before, Qt::WindowStates now) {
-                             if (now.testFlag(Qt::WindowActive) &&
-                                 !before.testFlag(Qt::WindowActive))
-                                 view->FormActivate();
-                         });
-        view->FormActivate();
-    } else if (auto* existing = qobject_cast<TDlgSideView*>(sub->widget())) {
-        existing->FormActivate();
-    }
+        context, DataFormKind::ElevationView, [&] { return new TDlgSideView(context, printer); },
+        true);
+    if (wasOpen)
+        if (auto* view = qobject_cast<TDlgSideView*>(sub->widget())) view->FormActivate();
     return sub;
 }
 

@@ -31,6 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void PaintArea();
@@ -42,6 +43,7 @@ private:
     QWidget* area_ = nullptr;
     QLabel* pileGeometry_ = nullptr;
     QPushButton* print_ = nullptr;
+    bool shown_ = false;
 };
 
 // Opens the Elevation View (also made once at start-up), at most one; activates it when open.

@@ -8,12 +8,34 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 
 #include <exception>
 
 namespace vorlan::app {
 
-TDataForm::TDataForm(DataWindowContext& context, DataWindowKind kind, QWidget* parent)
+QMdiSubWindow* subWindowOf(QWidget* widget) {
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* window = qobject_cast<QMdiSubWindow*>(parent)) return window;
+    return nullptr;
+}
+
+void followActivation(QWidget* widget, std::function<void()> activated,
+                      std::function<void()> deactivated) {
+    QMdiSubWindow* window = subWindowOf(widget);
+    if (!window) return;
+    QObject::connect(window, &QMdiSubWindow::windowStateChanged, widget,
+                     [activated, deactivated](Qt::WindowStates before, Qt::WindowStates now) {
+                         const bool wasActive = before.testFlag(Qt::WindowActive);
+                         const bool isActive = now.testFlag(Qt::WindowActive);
+                         if (isActive && !wasActive && activated) activated();
+                         if (wasActive && !isActive && deactivated) deactivated();
+                     });
+}
+
+TDataForm::TDataForm(DataWindowContext& context, DataFormKind kind, QWidget* parent)
     : QWidget(parent), context_(context), kind_(kind) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { FocusChanged(now); });
@@ -44,6 +66,25 @@ bool TDataForm::FormDeactivate() {
     if (!ActiveEntryIsValid() || !Commit()) return false;
     keepEntries_ = false;
     return true;
+}
+
+void TDataForm::Deactivated() {
+    if (!isVisible() || FormDeactivate()) return;
+    QPointer<QMdiSubWindow> window = subWindowOf(this);
+    if (!window || !window->mdiArea()) return;
+    QPointer<QMdiArea> area = window->mdiArea();
+    QTimer::singleShot(0, area, [window, area] {
+        if (window && area) area->setActiveSubWindow(window);
+    });
+}
+
+void TDataForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormActivate();
+    followActivation(
+        this, [this] { Activated(); }, [this] { Deactivated(); });
 }
 
 void TDataForm::closeEvent(QCloseEvent* event) {

@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QBoxLayout;
+class QMdiSubWindow;
 
 namespace vorlan::model {
 class TProgramData;
@@ -22,12 +24,19 @@ class TDataEdit;
 
 namespace vorlan::app {
 
+// The multiple-document sub-window a widget lives in, or null.
+QMdiSubWindow* subWindowOf(QWidget* widget);
+// Calls `activated` and `deactivated` as the sub-window the widget lives in gains and loses
+// the activation, for as long as the widget exists.
+void followActivation(QWidget* widget, std::function<void()> activated,
+                      std::function<void()> deactivated);
+
 class TDataForm : public QWidget {
     Q_OBJECT
 public:
-    TDataForm(DataWindowContext& context, DataWindowKind kind, QWidget* parent = nullptr);
+    TDataForm(DataWindowContext& context, DataFormKind kind, QWidget* parent = nullptr);
 
-    DataWindowKind Kind() const { return kind_; }
+    DataFormKind Kind() const { return kind_; }
 
     // Loads every control from the document (also after a change of the unit system).
     virtual void FormActivate() = 0;
@@ -37,6 +46,9 @@ public:
 
     // The activation handler as the sub-window calls it.
     void Activated();
+    // The deactivation handler as the sub-window calls it: a refused entry brings the window
+    // back to the front.
+    void Deactivated();
 
 protected:
     model::TProgramData& Document() const;
@@ -49,6 +61,9 @@ protected:
     virtual bool ChecksActiveEntry() const { return true; }
 
     void closeEvent(QCloseEvent* event) override;
+    // The first showing loads the values and joins the activations of the sub-window the
+    // window lives in (whoever made that sub-window).
+    void showEvent(QShowEvent* event) override;
 
     // A labelled number field built from its description, added to `layout`; a change of its
     // text marks the document modified when `marksModified`.
@@ -66,10 +81,11 @@ private:
     void FocusChanged(QWidget* now);
 
     DataWindowContext& context_;
-    DataWindowKind kind_;
+    DataFormKind kind_;
     // Set while an entry is refused: until the values are committed, activations keep what
     // the user typed instead of reloading it from the document.
     bool keepEntries_ = false;
+    bool shown_ = false;
     // The window's active control: the last of its controls that had the focus (the
     // sub-window takes the focus away before its deactivation is handled).
     QPointer<QWidget> activeControl_;

@@ -21,7 +21,7 @@ class MessageService;
 
 namespace vorlan::app {
 
-enum class DataWindowKind {
+enum class DataFormKind {
     ProjectTitle,
     ShaftProperties,
     ControlOptions,
@@ -55,7 +55,7 @@ struct DataWindowContext {
     // "&Browse..." in Control Options; a file dialog when none is given.
     ProgramChooser* programChooser = nullptr;
     // The open window of each kind; a closed window leaves a null pointer behind.
-    std::map<DataWindowKind, QPointer<QMdiSubWindow>> windows;
+    std::map<DataFormKind, QPointer<QMdiSubWindow>> windows;
 };
 
 } // namespace vorlan::app

@@ -8,46 +8,26 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 namespace vorlan::app {
 namespace {
 
-// Activation loads from the document; losing the activation commits, and a refused entry
-// brings the window back to the front with what the user typed.
-void followActivation(DataWindowContext& context, QMdiSubWindow* sub, TDataForm* form) {
-    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, form,
-                     [&context, sub, form](Qt::WindowStates before, Qt::WindowStates now) {
-                         const bool wasActive = before.testFlag(Qt::WindowActive);
-                         const bool isActive = now.testFlag(Qt::WindowActive);
-                         if (isActive && !wasActive) form->Activated();
-                         if (wasActive && !isActive && form->isVisible() &&
-                             !form->FormDeactivate()) {
-                             QPointer<QMdiSubWindow> window(sub);
-                             QMdiArea* area = context.area;
-                             QTimer::singleShot(0, area, [window, area] {
-                                 if (window) area->setActiveSubWindow(window);
-                             });
-                         }
-                     });
-}
-
-QWidget* makeForm(DataWindowContext& context, DataWindowKind kind) {
+QWidget* makeForm(DataWindowContext& context, DataFormKind kind) {
     switch (kind) {
-    case DataWindowKind::ProjectTitle:
+    case DataFormKind::ProjectTitle:
         return new TdlgTitle(context);
-    case DataWindowKind::ShaftProperties:
+    case DataFormKind::ShaftProperties:
         return new TfrmShaftpeneta(context);
-    case DataWindowKind::ControlOptions:
+    case DataFormKind::ControlOptions:
         return new TDlgOptions(context);
-    case DataWindowKind::DesignLoad:
-    case DataWindowKind::ShaftLength:
+    case DataFormKind::DesignLoad:
+    case DataFormKind::ShaftLength:
         return new TComputationModeForm(context, kind);
-    case DataWindowKind::WaterTable:
+    case DataFormKind::WaterTable:
         return new TfrmWaterDepth(context);
-    case DataWindowKind::SafetyFactor:
+    case DataFormKind::SafetyFactor:
         return new TfrmSafetyFactor(context);
-    case DataWindowKind::ElevationView:
+    case DataFormKind::ElevationView:
         break;
     }
     return nullptr;
@@ -55,7 +35,7 @@ QWidget* makeForm(DataWindowContext& context, DataWindowKind kind) {
 
 } // namespace
 
-QMdiSubWindow* showChildWindow(DataWindowContext& context, DataWindowKind kind,
+QMdiSubWindow* showChildWindow(DataWindowContext& context, DataFormKind kind,
                                const std::function<QWidget*()>& make, bool resizable) {
     QPointer<QMdiSubWindow>& existing = context.windows[kind];
     if (existing) {
@@ -76,52 +56,48 @@ QMdiSubWindow* showChildWindow(DataWindowContext& context, DataWindowKind kind,
     }
     sub->setAttribute(Qt::WA_DeleteOnClose);
     existing = sub;
-    if (auto* form = qobject_cast<TDataForm*>(widget)) {
-        form->FormActivate();
-        followActivation(context, sub, form);
-    }
     sub->show();
     context.area->setActiveSubWindow(sub);
     return sub;
 }
 
-void openDataWindow(DataWindowContext& context, DataWindowKind kind) {
-    if (kind == DataWindowKind::ElevationView) return;
+void openDataWindow(DataWindowContext& context, DataFormKind kind) {
+    if (kind == DataFormKind::ElevationView) return;
     showChildWindow(context, kind, [&context, kind] { return makeForm(context, kind); });
 }
 
 void openProjectTitleWindow(DataWindowContext& context) {
-    openDataWindow(context, DataWindowKind::ProjectTitle);
+    openDataWindow(context, DataFormKind::ProjectTitle);
 }
 void openShaftPropertiesWindow(DataWindowContext& context) {
-    openDataWindow(context, DataWindowKind::ShaftProperties);
+    openDataWindow(context, DataFormKind::ShaftProperties);
 }
 void openControlOptionsWindow(DataWindowContext& context) {
-    openDataWindow(context, DataWindowKind::ControlOptions);
+    openDataWindow(context, DataFormKind::ControlOptions);
 }
 void openDesignLoadWindow(DataWindowContext& context) {
-    openDataWindow(context, DataWindowKind::DesignLoad);
+    openDataWindow(context, DataFormKind::DesignLoad);
 }
 void openShaftLengthWindow(DataWindowContext& context) {
-    openDataWindow(context, DataWindowKind::ShaftLength);
+    openDataWindow(context, DataFormKind::ShaftLength);
 }
 void openWaterTableWindow(DataWindowContext& context) {
-    openDataWindow(context, DataWindowKind::WaterTable);
+    openDataWindow(context, DataFormKind::WaterTable);
 }
 void openSafetyFactorWindow(DataWindowContext& context) {
-    openDataWindow(context, DataWindowKind::SafetyFactor);
+    openDataWindow(context, DataFormKind::SafetyFactor);
 }
 
-TDataForm* openDataForm(const DataWindowContext& context, DataWindowKind kind) {
+TDataForm* openDataForm(const DataWindowContext& context, DataFormKind kind) {
     const auto found = context.windows.find(kind);
     if (found == context.windows.end() || !found->second) return nullptr;
     return qobject_cast<TDataForm*>(found->second->widget());
 }
 
 void reloadDataWindows(DataWindowContext& context) {
-    for (DataWindowKind kind :
-         {DataWindowKind::ShaftProperties, DataWindowKind::SafetyFactor,
-          DataWindowKind::ShaftLength, DataWindowKind::DesignLoad, DataWindowKind::WaterTable})
+    for (DataFormKind kind :
+         {DataFormKind::ShaftProperties, DataFormKind::SafetyFactor, DataFormKind::ShaftLength,
+          DataFormKind::DesignLoad, DataFormKind::WaterTable})
         if (TDataForm* form = openDataForm(context, kind)) form->FormActivate();
 }
 
@@ -131,14 +107,14 @@ bool commitActiveDataWindow(DataWindowContext& context) {
     return form == nullptr || form->FormDeactivate();
 }
 
-void closeDataWindow(DataWindowContext& context, DataWindowKind kind) {
+void closeDataWindow(DataWindowContext& context, DataFormKind kind) {
     const auto found = context.windows.find(kind);
     if (found != context.windows.end() && found->second) found->second->close();
 }
 
 void discardDataWindows(DataWindowContext& context) {
     for (auto& [kind, window] : context.windows) {
-        if (!window || kind == DataWindowKind::ElevationView) continue;
+        if (!window) continue;
         // Freed without its close checks: its values belong to the document that was replaced.
         QMdiSubWindow* sub = window;
         window = nullptr;

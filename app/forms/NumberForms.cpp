@@ -12,7 +12,7 @@
 
 namespace vorlan::app {
 
-TPlainFieldsForm::TPlainFieldsForm(DataWindowContext& context, DataWindowKind kind,
+TPlainFieldsForm::TPlainFieldsForm(DataWindowContext& context, DataFormKind kind,
                                    const std::vector<FieldSpec>& specs, QWidget* parent)
     : TDataForm(context, kind, parent), specs_(specs) {
     fieldColumn_ = new QVBoxLayout;
@@ -57,7 +57,7 @@ QLabel* noteText(QWidget* parent, const std::vector<std::string>& lines) {
 } // namespace
 
 TfrmShaftpeneta::TfrmShaftpeneta(DataWindowContext& context, QWidget* parent)
-    : TPlainFieldsForm(context, DataWindowKind::ShaftProperties, ShaftPropertiesFields(), parent) {
+    : TPlainFieldsForm(context, DataFormKind::ShaftProperties, ShaftPropertiesFields(), parent) {
     setWindowTitle("Drilled-Shaft Properties");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -71,20 +71,20 @@ TfrmShaftpeneta::TfrmShaftpeneta(DataWindowContext& context, QWidget* parent)
 }
 
 TfrmWaterDepth::TfrmWaterDepth(DataWindowContext& context, QWidget* parent)
-    : TPlainFieldsForm(context, DataWindowKind::WaterTable, {WaterDepthField()}, parent) {
+    : TPlainFieldsForm(context, DataFormKind::WaterTable, {WaterDepthField()}, parent) {
     setWindowTitle("Water Table");
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(FieldColumn());
 }
 
 TfrmSafetyFactor::TfrmSafetyFactor(DataWindowContext& context, QWidget* parent)
-    : TPlainFieldsForm(context, DataWindowKind::SafetyFactor, SafetyFactorFields(), parent) {
+    : TPlainFieldsForm(context, DataFormKind::SafetyFactor, SafetyFactorFields(), parent) {
     setWindowTitle("Factor of Safety (F.S.)");
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(FieldColumn());
 }
 
-TComputationModeForm::TComputationModeForm(DataWindowContext& context, DataWindowKind kind,
+TComputationModeForm::TComputationModeForm(DataWindowContext& context, DataFormKind kind,
                                            QWidget* parent)
     : TDataForm(context, kind, parent) {
     setWindowTitle(IsShaftLengthWindow() ? "Drilled Shaft Length" : "Specification of Design Load");

@@ -19,7 +19,7 @@
 
 namespace {
 
-using vorlan::app::DataWindowKind;
+using vorlan::app::DataFormKind;
 using vorlan::app::TDlgSideView;
 
 // The page size of a one-page PDF from its media box, in points.

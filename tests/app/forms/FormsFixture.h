@@ -37,16 +37,16 @@ struct FormsFixture {
 
     vorlan::model::TProgramData& document() { return commands.Document(); }
 
-    vorlan::app::TDataForm* open(vorlan::app::DataWindowKind kind) {
+    vorlan::app::TDataForm* open(vorlan::app::DataFormKind kind) {
         vorlan::app::openDataWindow(context, kind);
         return vorlan::app::openDataForm(context, kind);
     }
-    bool isOpen(vorlan::app::DataWindowKind kind) {
+    bool isOpen(vorlan::app::DataFormKind kind) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return vorlan::app::openDataForm(context, kind) != nullptr;
     }
     // Closes the window as its close box does; true when it closed.
-    bool close(vorlan::app::DataWindowKind kind) {
+    bool close(vorlan::app::DataFormKind kind) {
         vorlan::app::closeDataWindow(context, kind);
         return !isOpen(kind);
     }
