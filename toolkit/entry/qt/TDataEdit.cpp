@@ -134,7 +134,8 @@ void TDataEdit::focusOutEvent(QFocusEvent* event) {
     // Only a move to another control of the same window is leaving the field; when the
     // window itself loses the focus its deactivation checks the field instead.
     QWidget* next = QApplication::focusWidget();
-    if (checking_ || !next || next == this || !Form()->isAncestorOf(next)) return;
+    QWidget* form = Form();
+    if (checking_ || !next || next == this || next == form || !form->isAncestorOf(next)) return;
     if (event->reason() == Qt::PopupFocusReason) return;
     ValidateEntry();
 }
