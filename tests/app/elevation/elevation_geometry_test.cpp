@@ -1,4 +1,5 @@
 // The shapes, the extents, the fit and the depth readout of the elevation view.
+#include "DecimalSeparator.h"
 #include "ElevationFixture.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,9 @@ TEST(ElevationGeometry, TheCaptionReadsTheDepthUnderThePointer) {
     EXPECT_EQ(g.DepthCaption(70, 1000), "  Depth: 10.0");
     EXPECT_EQ(g.DepthCaption(0, 1000), "  Depth: -4.0"); // the shaft head above the ground
     EXPECT_EQ(g.DepthCaption(523, 1000), "  Depth: 100.6");
+    // numbers shown follow the user's decimal separator
+    vorlan::platform::ScopedDecimalSeparator comma(',');
+    EXPECT_EQ(g.DepthCaption(523, 1000), "  Depth: 100,6");
 }
 
 } // namespace
