@@ -10,9 +10,8 @@
 #include <QMdiSubWindow>
 
 namespace vorlan::app {
-namespace {
 
-QWidget* makeForm(DataWindowContext& context, DataFormKind kind) {
+TDataForm* makeDataForm(DataWindowContext& context, DataFormKind kind) {
     switch (kind) {
     case DataFormKind::ProjectTitle:
         return new TdlgTitle(context);
@@ -32,8 +31,6 @@ QWidget* makeForm(DataWindowContext& context, DataFormKind kind) {
     }
     return nullptr;
 }
-
-} // namespace
 
 QMdiSubWindow* showChildWindow(DataWindowContext& context, DataFormKind kind,
                                const std::function<QWidget*()>& make, bool resizable) {
@@ -63,7 +60,7 @@ QMdiSubWindow* showChildWindow(DataWindowContext& context, DataFormKind kind,
 
 void openDataWindow(DataWindowContext& context, DataFormKind kind) {
     if (kind == DataFormKind::ElevationView) return;
-    showChildWindow(context, kind, [&context, kind] { return makeForm(context, kind); });
+    showChildWindow(context, kind, [&context, kind] { return makeDataForm(context, kind); });
 }
 
 void openProjectTitleWindow(DataWindowContext& context) {

@@ -11,6 +11,9 @@ namespace vorlan::app {
 
 class TDataForm;
 
+// A new data-entry form of a kind other than the elevation view (null for that one).
+TDataForm* makeDataForm(DataWindowContext& context, DataFormKind kind);
+
 void openProjectTitleWindow(DataWindowContext& context);
 void openShaftPropertiesWindow(DataWindowContext& context);
 void openControlOptionsWindow(DataWindowContext& context);
