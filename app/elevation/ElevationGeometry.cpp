@@ -78,6 +78,10 @@ void ElevationGeometry::Fit(int clientWidth, int clientHeight) {
         view_.yMin /= r;
         view_.yMax /= r;
     }
+    // A picture wider than the doubles can hold is as degenerate as one without size.
+    for (double edge : {view_.xMin, view_.xMax, view_.yMin, view_.yMax})
+        if (!std::isfinite(edge)) invalid_ = true;
+    if (!(view_.xMax > view_.xMin) || !(view_.yMax > view_.yMin)) invalid_ = true;
 }
 
 namespace {

@@ -124,6 +124,12 @@ TEST(ElevationGeometry, ADegenerateDocumentOrWindowDrawsNothingUntilItIsMended) 
     EXPECT_FALSE(g.Invalid());
     for (double value : {g.View().xMin, g.View().xMax, g.View().yMin, g.View().yMax})
         EXPECT_TRUE(std::isfinite(value));
+    // a hair-thin shaft under a deep profile: its width to depth ratio underflows to 0
+    f.document().MinDiameter = 1e-300;
+    f.document().ShaftLength = 1e300;
+    g.Rebuild(f.document(), f.commands.Tables().D());
+    g.Fit(400, 500);
+    EXPECT_TRUE(g.Invalid());
 }
 
 TEST(ElevationGeometry, TheCaptionReadsTheDepthUnderThePointer) {
