@@ -7,14 +7,14 @@
 namespace vorlan::app {
 
 std::optional<SoilLayerLabel> soilLayerLabel(int soilType) {
-    // The strip shows both strong rocks alike; weak rock and gravelly sand share the "GW"
-    // label but not the pattern.
+    // The strip shows both strong rocks alike; decomposed rock or gravel (5) and gravelly
+    // sand (8) share the "GW" label but not the pattern; 6 is the weak rock.
     static const std::array<SoilLayerLabel, 9> labels = {{{" SAND ", 7},
                                                           {" CLAY ", 1},
                                                           {" SHALE ", 8},
                                                           {" ROCK ", 9},
-                                                          {" WEAK ROCK ", 10},
                                                           {" GW ", 12},
+                                                          {" WEAK ROCK ", 10},
                                                           {" ROCK ", 9},
                                                           {" GW ", 11},
                                                           {" GRAVEL ", 12}}};

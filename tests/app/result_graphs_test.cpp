@@ -62,13 +62,15 @@ TEST(ResultGraphs, TwelveGraphsWithTheirCaptionsAxesAndCommonSettings) {
 }
 
 TEST(SoilLayerOverlay, NamesAndPatternsOfTheNineSoilTypes) {
+    // Type 5 is decomposed rock or gravel (an intermediate geomaterial: " GW ", the gravel
+    // pattern) and type 6 is weak rock (" WEAK ROCK ", the weak-rock pattern).
     const struct {
         int soilType;
         const char* name;
         int pattern;
-    } table[] = {{1, " SAND ", 7}, {2, " CLAY ", 1},       {3, " SHALE ", 8},
-                 {4, " ROCK ", 9}, {5, " WEAK ROCK ", 10}, {6, " GW ", 12},
-                 {7, " ROCK ", 9}, {8, " GW ", 11},        {9, " GRAVEL ", 12}};
+    } table[] = {{1, " SAND ", 7}, {2, " CLAY ", 1}, {3, " SHALE ", 8},
+                 {4, " ROCK ", 9}, {5, " GW ", 12},  {6, " WEAK ROCK ", 10},
+                 {7, " ROCK ", 9}, {8, " GW ", 11},  {9, " GRAVEL ", 12}};
     for (const auto& row : table) {
         const auto label = soilLayerLabel(row.soilType);
         ASSERT_TRUE(label.has_value()) << row.soilType;

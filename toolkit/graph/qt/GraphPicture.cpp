@@ -7,7 +7,10 @@
 #include "PlotLayout.h"
 #include "QtCanvas.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
 
 #include <cmath>
 
@@ -32,31 +35,123 @@ int pictureFontHeight(int pixelsPerInch) {
                                         kScreenPixelsPerInch)));
 }
 
-QImage drawGraphPicture(const TGraphPlot& graph, const GraphPictureSize& size, std::string& error) {
+namespace {
+
+// Draws the graph on a device of the picture's size: picture and bitmap mode, the font of the
+// window's text at the picture's resolution.
+void paintPicture(QPaintDevice& device, int width, int height, const TGraphPlot& graph,
+                  int pixelsPerInch, const DataRanges& ranges) {
+    platform::QtCanvas canvas(device, pixelsPerInch, pixelsPerInch);
+    platform::Font font = canvas.font();
+    font.height = pictureFontHeight(pixelsPerInch);
+    canvas.setFont(font);
+
+    GraphDrawingState state;
+    state.area = {0, 0, width, height};
+    state.pixelsPerInchX = pixelsPerInch;
+    state.pixelsPerInchY = pixelsPerInch;
+    state.layout =
+        bitmapPlotLayout(graph, state.area, state.pixelsPerInchX, state.pixelsPerInchY,
+                         canvasFontUnit(canvas, graph), widestLayerNameWidth(canvas, graph));
+    state.ranges = ranges;
+    state.pictureMode = true;
+    state.bitmapMode = true;
+    paintGraph(canvas, graph, state, buildLegendEntries(graph));
+}
+
+bool writeFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
+               std::string& error) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
+        error =
+            "Cannot write the picture file " + path + ": " + file.errorString().toStdString() + ".";
+        return false;
+    }
+    return true;
+}
+
+bool savePdf(const TGraphPlot& graph, const GraphPictureSize& size, const DataRanges& ranges,
+             int width, int height, const std::string& path, std::string& error) {
+    {
+        // QPdfWriter reports nothing when its file cannot be made: find out first, with the
+        // system's reason.
+        QFile probe(QString::fromStdString(path));
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            error = "Cannot write the picture file " + path + ": " +
+                    probe.errorString().toStdString() + ".";
+            return false;
+        }
+    }
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(size.pixelsPerInch);
+    writer.setPageSize(QPageSize(QSizeF(size.widthInches, size.heightInches), QPageSize::Inch,
+                                 QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator(QStringLiteral("Vorlan"));
+    writer.setTitle(QString::fromStdString(graph.Caption));
+    paintPicture(writer, width, height, graph, size.pixelsPerInch, ranges);
+    return true;
+}
+
+} // namespace
+
+PictureFormat PictureFormatOfFileName(const std::string& path) {
+    const QString name = QString::fromStdString(path).toLower();
+    if (name.endsWith(QStringLiteral(".png"))) return PictureFormat::Png;
+    if (name.endsWith(QStringLiteral(".pdf"))) return PictureFormat::Pdf;
+    return PictureFormat::Bmp;
+}
+
+namespace {
+
+// What a picture of this size is drawn with: its pixel size and the ranges of its axes. False
+// with a message when the size is not usable or the graph's values cannot be scaled.
+struct PicturePlan {
+    int width = 0;
+    int height = 0;
+    DataRanges ranges;
+};
+
+bool planPicture(const TGraphPlot& graph, const GraphPictureSize& size,
+                 const DataRanges* givenRanges, PicturePlan& plan, std::string& error) {
     if (!std::isfinite(size.widthInches) || !std::isfinite(size.heightInches) ||
         size.widthInches <= 0 || size.heightInches <= 0 || size.pixelsPerInch <= 0) {
         error = "The picture size must be positive: width " + std::to_string(size.widthInches) +
                 " in, height " + std::to_string(size.heightInches) + " in, " +
                 std::to_string(size.pixelsPerInch) + " pixels per inch.";
-        return {};
+        return false;
     }
     const double width = std::round(size.pixelsPerInch * size.widthInches);
     const double height = std::round(size.pixelsPerInch * size.heightInches);
     if (width < 1 || height < 1 || width > kMostPixelsPerSide || height > kMostPixelsPerSide ||
         width * height > static_cast<double>(kMostPixels)) {
         error = kNotEnoughMemory;
-        return {};
+        return false;
     }
     if (QGuiApplication::instance() == nullptr) {
         error = "Graph pictures need the Qt application to be started first.";
-        return {};
+        return false;
     }
-    const auto ranges = computeDataRanges(graph);
+    const auto ranges =
+        givenRanges ? std::optional<DataRanges>(*givenRanges) : computeDataRanges(graph);
     if (!ranges) {
         error = "The values of the graph \"" + graph.Caption + "\" cannot be scaled to axes.";
-        return {};
+        return false;
     }
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    plan = {static_cast<int>(width), static_cast<int>(height), *ranges};
+    return true;
+}
+
+} // namespace
+
+QImage drawGraphPicture(const TGraphPlot& graph, const GraphPictureSize& size, std::string& error,
+                        const DataRanges* givenRanges) {
+    PicturePlan plan;
+    if (!planPicture(graph, size, givenRanges, plan, error)) return {};
+    QImage image(plan.width, plan.height, QImage::Format_RGB32);
     if (image.isNull()) {
         error = kNotEnoughMemory;
         return {};
@@ -65,34 +160,22 @@ QImage drawGraphPicture(const TGraphPlot& graph, const GraphPictureSize& size, s
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
-    {
-        platform::QtCanvas canvas(image, size.pixelsPerInch, size.pixelsPerInch);
-        platform::Font font = canvas.font();
-        font.height = pictureFontHeight(size.pixelsPerInch);
-        canvas.setFont(font);
-
-        GraphDrawingState state;
-        state.area = {0, 0, image.width(), image.height()};
-        state.pixelsPerInchX = size.pixelsPerInch;
-        state.pixelsPerInchY = size.pixelsPerInch;
-        state.layout =
-            bitmapPlotLayout(graph, state.area, state.pixelsPerInchX, state.pixelsPerInchY,
-                             canvasFontUnit(canvas, graph), widestLayerNameWidth(canvas, graph));
-        state.ranges = *ranges;
-        state.pictureMode = true;
-        state.bitmapMode = true;
-        paintGraph(canvas, graph, state, buildLegendEntries(graph));
-    }
+    paintPicture(image, image.width(), image.height(), graph, size.pixelsPerInch, plan.ranges);
     return image;
 }
 
 bool saveGraphPicture(const TGraphPlot& graph, const GraphPictureSize& size, PictureFormat format,
-                      const std::string& path, std::string& error) {
-    const QImage image = drawGraphPicture(graph, size, error);
+                      const std::string& path, std::string& error, const DataRanges* ranges) {
+    if (format == PictureFormat::Pdf) {
+        PicturePlan plan;
+        if (!planPicture(graph, size, ranges, plan, error)) return false;
+        return savePdf(graph, size, plan.ranges, plan.width, plan.height, path, error);
+    }
+    const QImage image = drawGraphPicture(graph, size, error, ranges);
     if (image.isNull()) return false;
-    return format == PictureFormat::Bmp
-               ? platform::writeBmpFile(image, size.pixelsPerInch, path, error)
-               : platform::writePngFile(image, size.pixelsPerInch, path, error);
+    if (format == PictureFormat::Bmp)
+        return writeFile(platform::encodeBmp(image, size.pixelsPerInch), path, error);
+    return platform::writePngFile(image, size.pixelsPerInch, path, error);
 }
 
 } // namespace vorlan::toolkit

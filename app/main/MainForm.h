@@ -1,0 +1,233 @@
+#pragma once
+// TMainForm: the main window of vorlan2012, an MDI frame over the one document. It owns the
+// document commands (document and soil tables), the twelve result graphs and the run of the
+// engine, and keeps the caption, the recent files, the "modified" bookkeeping and the menus
+// and tool bar. Every dialog, message box, setting and program start goes through the
+// services handed in, so tests replace them. Data-entry windows join through
+// SetDataWindowFactory (see DataChildWindow.h).
+#include "AnalysisRun.h"
+#include "DataChildWindow.h"
+#include "DocumentCommands.h"
+#include "InstalledFiles.h"
+#include "ProgramSettings.h"
+#include "ResultGraphs.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QDialog;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace vorlan::platform {
+class BusyIndicator;
+class DesktopService;
+class FileDialogService;
+class MessageService;
+class SettingsService;
+} // namespace vorlan::platform
+
+namespace vorlan::app {
+
+struct MainFormServices {
+    platform::MessageService* messages = nullptr;   // required
+    platform::FileDialogService* dialogs = nullptr; // required
+    platform::SettingsService* settings = nullptr;  // required
+    platform::DesktopService* desktop = nullptr;    // required
+    platform::BusyIndicator* busy = nullptr;        // the hourglass; may be none
+    // Runs a modal dialog (the About box); the default is QDialog::exec.
+    std::function<int(QDialog&)> runDialog;
+    // The program's folder: the engine library and the manuals are found from it.
+    std::string programFolder;
+    // The maker's web page; Check for Updates is disabled when empty.
+    std::string homePage;
+    // The support address of the About box; no mail line when empty.
+    std::string supportMail;
+};
+
+// The product tag and build date sent with Check for Updates and shown in the About box.
+inline constexpr const char* kProductTag = "Vorlan;2012.7.7";
+inline constexpr const char* kBuildDate = "12/10/12";
+inline constexpr const char* kSaveChangesQuestion = "Do you want to save any changes?";
+inline constexpr const char* kOpenFilter =
+    "Vorlan 2012(*.vrd)|*.vrd|Vorlan 6.0(*.vrd)|*.vrd|All Files(*.*)|*.*";
+inline constexpr const char* kSaveFilter = "Vorlan 7.0(*.vrd)|*.vrd|All File(*.*)|*.*";
+inline constexpr int kOlderLayoutFilter = 2;
+inline constexpr int kWindowMenuLimit = 50;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(MainFormServices services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Program start: the settings (editor path, recent files), then the document named by
+    // the first argument (".vrd" appended when its name has no dot) when that file exists,
+    // else a new document; the caption and the LRFD columns.
+    void Start(const std::vector<std::string>& arguments);
+
+    // --- what other windows use
+    model::DocumentCommands& Commands() { return *commands_; }
+    model::TProgramData& Document() { return commands_->Document(); }
+    ResultGraphs& Graphs() { return *graphs_; }
+    platform::MessageService& Messages() { return *services_.messages; }
+    QMdiArea* MdiArea() const { return mdi_; }
+    bool Modified() const { return commands_->Modified(); }
+    void SetModified(bool modified) { commands_->SetModified(modified); }
+    const std::string& EditorPath() const { return settings_.editorPath; }
+    void SetEditorPath(const std::string& path);
+    // Called after every change of the unit system, once the document is converted.
+    void AddUnitSystemListener(std::function<void()> listener);
+
+    void SetDataWindowFactory(DataWindowKind kind, std::function<QWidget*(TMainForm&)> factory);
+    // For child windows that do not inherit DataChildWindow: `commit` answers for a window it
+    // knows (true: committed, false: refused) and nothing for any other; `reload` shows the
+    // document's values again in a window it knows after a unit switch.
+    void SetChildWindowHooks(std::function<std::optional<bool>(QWidget*)> commit,
+                             std::function<void(QWidget*)> reload);
+    // Creates the window of that kind on first use, shows it and brings it to the front.
+    QWidget* OpenDataWindow(DataWindowKind kind);
+    QWidget* DataWindow(DataWindowKind kind) const;
+    void CloseDataWindow(DataWindowKind kind);
+
+    // --- operations of the frame
+    // Lets the active child window commit its values; false when one was refused.
+    bool CommitActiveChild();
+    // Lets every child window commit; false (and that window active) when one refused.
+    bool CommitChildWindows();
+    bool QuerySaveChanges();
+    // Closes every child window in order, each committing into the present document first.
+    // False when a window refused to close (a value it holds is invalid).
+    bool CloseChildWindows();
+    // Reads a document into the frame; a file that cannot be read leaves the present document
+    // as it was. True when the file was read.
+    bool OpenFileName(const std::string& fileName, model::DocumentLayout layout);
+    bool LoadPlotFile(const std::string& fileName, bool reportErrors);
+    void UpdatePrevFile(const std::string& fileName);
+    void UpdateRegistry();
+    bool PlotDataLoaded() const { return plotDataLoaded_; }
+    void SetPlotDataLoaded(bool loaded);
+    const RecentFiles& Recent() const { return settings_.recent; }
+    int OpenFilterIndex() const { return openFilterIndex_; }
+
+    // --- commands
+    void FileNewClick();
+    void FileOpenClick();
+    bool FileSaveClick();
+    bool FileSaveAsClick();
+    void OpenRecentFile(int index);
+    void OpenDroppedFiles(const std::vector<std::string>& files);
+    RunResult CompRunClick();
+    void CompInputClick();
+    void CompKernelClick();
+    void CompOutputClick();
+    void UnitsClick(int units);
+    void LRFDLoad1Click(int designMethod);
+    void SpecifyShaftLength();
+    void SpecifyDesignLoad();
+    void ShowSoilLayerData();
+    void ShowGraph(toolkit::TGraphPlot& graph);
+    void CloseGraphWindows();
+    void ShowManual(Manual manual);
+    void ShowAbout();
+    void CheckForUpdates();
+
+    // --- menus and tool bar (brought up to date as the menu opens)
+    QAction* Action(const QString& name) const; // by component name, e.g. "FileNew"
+    QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* DataMenu() const { return dataMenu_; }
+    QMenu* ComputationMenu() const { return compMenu_; }
+    QMenu* GraphicsMenu() const { return graphicsMenu_; }
+    QMenu* WindowMenu() const { return windowMenu_; }
+    QMenu* HelpMenu() const { return helpMenu_; }
+    void FileMenuClick();
+    void DataMenuClick();
+    void ComputationMenuClick();
+    void GraphicsMenuClick();
+    void ArrangeMenuClick();
+    void HelpMenuClick();
+    const std::array<QAction*, RecentFiles::kCapacity>& RecentActions() const {
+        return recentActions_;
+    }
+    const std::array<QAction*, kWindowMenuLimit>& WindowActions() const { return windowActions_; }
+    // The Graphics menu's items in menu order, with the graph each shows.
+    const std::vector<std::pair<QAction*, toolkit::TGraphPlot*>>& GraphActions() const {
+        return graphActions_;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createMenus();
+    void createToolBar();
+    void updateCaption();
+    void setLrfdColumns();
+    void setLrfdComments();
+    void afterDocumentReplaced();
+    bool replaceDocumentFrom(const std::string& fileName, model::DocumentLayout layout);
+    void subWindowActivated(QMdiSubWindow* window);
+    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
+                       void (TMainForm::*handler)());
+    std::string workingFolder() const;
+    // Check items of which one is checked; each calls `handler` with its tag.
+    struct RadioItem {
+        const char* name;
+        const char* caption;
+        int tag;
+    };
+    void addRadioItems(QMenu* menu, const std::vector<RadioItem>& items,
+                       void (TMainForm::*handler)(int));
+
+    MainFormServices services_;
+    std::unique_ptr<model::DocumentCommands> commands_;
+    std::unique_ptr<ResultGraphs> graphs_;
+    std::unique_ptr<AnalysisRun> run_;
+    ProgramSettings settings_;
+    bool plotDataLoaded_ = false;
+    int openFilterIndex_ = 1;
+    int saveFilterIndex_ = 1;
+    std::vector<std::function<void()>> unitListeners_;
+    std::function<std::optional<bool>(QWidget*)> commitHook_;
+    std::function<void(QWidget*)> reloadHook_;
+    bool commitChild(QMdiSubWindow* window);
+
+    struct DataWindowSlot {
+        std::function<QWidget*(TMainForm&)> factory;
+        QPointer<QMdiSubWindow> window;
+        std::vector<QAction*> actions; // shown once a factory is set
+    };
+    std::array<DataWindowSlot, kDataWindowKindCount> dataWindows_;
+
+    QMdiArea* mdi_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* dataMenu_ = nullptr;
+    QMenu* unitsMenu_ = nullptr;
+    QMenu* designMenu_ = nullptr;
+    QMenu* compMethodsMenu_ = nullptr;
+    QMenu* compMenu_ = nullptr;
+    QMenu* graphicsMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* recentSeparator_ = nullptr;
+    QAction* windowSeparator_ = nullptr;
+    QAction* plotMenuAction_ = nullptr; // the active graph window's Plot menu
+    std::array<QAction*, RecentFiles::kCapacity> recentActions_{};
+    std::array<QAction*, kWindowMenuLimit> windowActions_{};
+    std::vector<std::pair<QAction*, toolkit::TGraphPlot*>> graphActions_;
+};
+
+} // namespace vorlan::app

@@ -1,0 +1,174 @@
+#include "QtServices.h"
+
+#include "QtCanvas.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QSettings>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace vorlan::platform {
+
+QString FromProgramText(const std::string& text) {
+    return fromWindows1252(text);
+}
+
+std::string ToProgramText(const QString& text) {
+    return toWindows1252(text);
+}
+
+QString FromFileName(const std::string& name) {
+    return QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+std::string ToFileName(const QString& name) {
+    const QByteArray bytes = name.toLocal8Bit();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString MessageBoxText(const std::string& message) {
+    QString text = FromProgramText(message);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+namespace {
+QString boxCaption(const std::string& caption) {
+    return caption.empty() ? QApplication::applicationDisplayName() : FromFileName(caption);
+}
+} // namespace
+
+void QtMessageService::ShowInformation(const std::string& message, const std::string& caption) {
+    QMessageBox box(QMessageBox::Information, boxCaption(caption), MessageBoxText(message),
+                    QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+ConfirmationAnswer QtMessageService::AskYesNoCancel(const std::string& message,
+                                                    const std::string& caption) {
+    QMessageBox box(QMessageBox::Question, boxCaption(caption), MessageBoxText(message),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return ConfirmationAnswer::Yes;
+    case QMessageBox::No:
+        return ConfirmationAnswer::No;
+    default:
+        return ConfirmationAnswer::Cancel;
+    }
+}
+
+QStringList QtNameFilters(const std::string& filter) {
+    QStringList filters;
+    for (const auto& [description, pattern] : SplitFileFilter(filter)) {
+        QString name = FromProgramText(description);
+        // Qt reads the patterns from the parentheses of the description.
+        if (!name.contains('(')) name += " (" + FromProgramText(pattern) + ")";
+        filters << name;
+    }
+    return filters;
+}
+
+std::optional<std::string> QtFileDialogService::ChooseFileToOpen(const FileDialogOptions& options,
+                                                                 int& filterIndex) {
+    return run(false, options, filterIndex);
+}
+
+std::optional<std::string> QtFileDialogService::ChooseFileToSave(const FileDialogOptions& options,
+                                                                 int& filterIndex) {
+    return run(true, options, filterIndex);
+}
+
+std::optional<std::string> QtFileDialogService::run(bool save, const FileDialogOptions& options,
+                                                    int& filterIndex) {
+    QFileDialog dialog(parent_, FromProgramText(options.title));
+    const QStringList filters = QtNameFilters(options.filter);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[filterIndex - 1]);
+    dialog.setDefaultSuffix(FromProgramText(options.defaultExtension));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!options.initialFile.empty()) dialog.selectFile(FromFileName(options.initialFile));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const auto chosen = filters.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0) filterIndex = static_cast<int>(chosen) + 1;
+    return ToFileName(dialog.selectedFiles().front());
+}
+
+QtSettingsService::QtSettingsService()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            kSettingsOrganisation, kSettingsApplication)) {}
+
+QtSettingsService::QtSettingsService(const QString& iniFile)
+    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+
+QtSettingsService::~QtSettingsService() = default;
+
+namespace {
+QString settingsKey(const std::string& name) {
+    return QString(kSettingsGroup) + "/" + QString::fromStdString(name);
+}
+} // namespace
+
+bool QtSettingsService::Exists() const {
+    settings_->sync();
+    return settings_->childGroups().contains(kSettingsGroup);
+}
+
+std::optional<std::string> QtSettingsService::ReadString(const std::string& name) const {
+    if (settings_->status() == QSettings::FormatError)
+        throw std::runtime_error("The settings file " + ToFileName(settings_->fileName()) +
+                                 " cannot be read.");
+    const QVariant value = settings_->value(settingsKey(name));
+    if (!value.isValid()) return std::nullopt;
+    return ToFileName(value.toString());
+}
+
+bool QtSettingsService::WriteString(const std::string& name, const std::string& value) {
+    settings_->setValue(settingsKey(name), FromFileName(value));
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+bool QtDesktopService::StartProgram(const std::string& program,
+                                    const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << FromFileName(argument);
+    return QProcess::startDetached(FromFileName(program), list);
+}
+
+bool QtDesktopService::OpenFile(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(FromFileName(path)));
+}
+
+bool QtDesktopService::OpenUrl(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void QtBusyCursor::Begin() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtBusyCursor::End() {
+    QApplication::restoreOverrideCursor();
+}
+
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (data == nullptr || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.push_back(ToFileName(url.toLocalFile()));
+    return files;
+}
+
+} // namespace vorlan::platform

@@ -1,0 +1,162 @@
+// The soil-layer table window and the graph windows inside the main window.
+#include "PlotForm.h"
+#include "SoilTables.h"
+#include "TableForm.h"
+#include "main_form_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTableWidget>
+
+namespace vorlan::app::testing {
+namespace {
+
+using toolkit::GraphWindowOf;
+using toolkit::SoilTables;
+using toolkit::TPlotForm;
+using toolkit::TTableForm;
+
+std::vector<std::string> menuTitles(QMainWindow& window) {
+    std::vector<std::string> titles;
+    for (QAction* menu : window.menuBar()->actions())
+        titles.push_back(menu->text().toStdString());
+    return titles;
+}
+
+TEST_F(MainFormTest, TheSoilLayerTableOpensOnceAsAChildWindow) {
+    start({pier4().string()});
+    form->Action("SpeedButton7")->trigger();
+    form->Action("SoilLayerCoordinates1")->trigger();
+    ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
+    auto* table = dynamic_cast<TTableForm*>(form->MdiArea()->subWindowList()[0]->widget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Table(), &form->Commands().Tables().D());
+    // ASD: the two LRFD factor columns are not shown; LRFD shows them in the open window
+    const int asdColumns = table->Grid()->columnCount();
+    form->LRFDLoad1Click(model::kLoadResistanceFactorDesign);
+    EXPECT_EQ(table->Grid()->columnCount(), asdColumns + 2);
+}
+
+TEST_F(MainFormTest, CommitsTheFrameAsksForLeaveAnUneditedDocumentUnmodified) {
+    start({pier4().string()});
+    form->ShowSoilLayerData();
+    EXPECT_FALSE(form->Modified());
+    form->FileMenuClick();
+    form->DataMenuClick();
+    form->ComputationMenuClick();
+    EXPECT_TRUE(form->CommitChildWindows());
+    EXPECT_FALSE(form->Modified());
+    messages.Clear();
+    form->FileNewClick(); // no question: nothing was changed
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(form->Document().FileName, "NewVorlan.vrd");
+}
+
+TEST_F(MainFormTest, AnEntryTheTableRefusesStopsTheRunUntilItIsCorrected) {
+    start({pier4().string()});
+    form->ShowSoilLayerData();
+    auto* table = dynamic_cast<TTableForm*>(form->MdiArea()->subWindowList()[0]->widget());
+    ASSERT_NE(table, nullptr);
+    const double depth =
+        form->Commands().Tables().D().Cells(SoilTables::kBottomDepthColumn, 0).AsFloat();
+    table->Grid()->setCurrentCell(0, SoilTables::kBottomDepthColumn);
+    table->EditCurrentCell();
+    ASSERT_NE(table->CellEditor(), nullptr);
+    table->CellEditor()->setText("abc");
+    EXPECT_EQ(form->CompRunClick().outcome, RunOutcome::Refused);
+    ASSERT_EQ(messages.Shown().size(), 1u); // the evaluator's message, nothing from a run
+    EXPECT_NE(messages.Shown()[0].message.find("Entry could not be evaluated"), std::string::npos);
+    EXPECT_FALSE(fs::exists(file("pier4.vro")));
+    // the same depth written as a sum commits and the run goes on with it
+    table->CellEditor()->setText(QString("%1+0").arg(depth));
+    messages.Clear();
+    EXPECT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    EXPECT_EQ(form->Commands().Tables().D().Cells(SoilTables::kBottomDepthColumn, 0).AsFloat(),
+              depth);
+}
+
+TEST_F(MainFormTest, AGraphWindowAfterARunShowsItsCurvesAndMergesThePlotMenu) {
+    start({pier4().string()});
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    form->Action("SpeedButton8")->trigger(); // "Combined Plot"
+    TPlotForm* combined = GraphWindowOf(form->Graphs().pltCombine);
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(combined->LegendEntries().size(), 3u); // skin friction, tip, total
+    EXPECT_EQ(form->Graphs().pltCombine.LayerCount(),
+              form->Commands().Tables().D().RowCount()); // the soil layers are there
+    const auto titles = menuTitles(*form);
+    ASSERT_EQ(titles.size(), 7u);
+    EXPECT_EQ(titles[4], combined->PlotMenu()->title().toStdString()); // before "&Window"
+    EXPECT_EQ(titles[5], "&Window");
+
+    // another graph, then the table: the Plot menu leaves with the graph window's focus
+    form->Action("SpeedButton10")->trigger();
+    ASSERT_NE(GraphWindowOf(form->Graphs().pltAxial), nullptr);
+    form->ShowSoilLayerData();
+    EXPECT_EQ(menuTitles(*form).size(), 6u);
+
+    // a new run closes the graph windows, whose curves it replaces
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    flushDeletes();
+    EXPECT_EQ(GraphWindowOf(form->Graphs().pltCombine), nullptr);
+    EXPECT_EQ(GraphWindowOf(form->Graphs().pltAxial), nullptr);
+
+    // and so does New
+    form->GraphicsMenuClick(); // the menu opening enables its items
+    form->Action("mSkin")->trigger();
+    ASSERT_NE(GraphWindowOf(form->Graphs().pltSkin), nullptr);
+    // (the table window commits its cell when the focus leaves it, which marks it changed)
+    messages.QueueAnswer(platform::ConfirmationAnswer::No);
+    form->FileNewClick();
+    flushDeletes();
+    EXPECT_EQ(GraphWindowOf(form->Graphs().pltSkin), nullptr);
+    EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(form->Document().FileName, "NewVorlan.vrd");
+}
+
+TEST_F(MainFormTest, TheCaptionFollowsSaveAsWhileAGraphWindowIsMaximised) {
+    start({pier4().string()});
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    form->ShowGraph(form->Graphs().pltCombine); // opens maximised
+    dialogs.QueueFile(file("renamed.vrd").string());
+    ASSERT_TRUE(form->FileSaveAsClick());
+    EXPECT_NE(caption().find("Vorlan 2012.7.7 - Renamed"), std::string::npos) << caption();
+    form->CloseGraphWindows();
+    flushDeletes();
+    EXPECT_EQ(caption(), "Vorlan 2012.7.7 - Renamed");
+}
+
+TEST_F(MainFormTest, EveryOneOfTheTwelveGraphsOpensAfterARun) {
+    start({pier4().string()});
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    form->GraphicsMenuClick();
+    ASSERT_EQ(form->GraphActions().size(), 12u);
+    for (const auto& [action, graph] : form->GraphActions()) {
+        action->trigger();
+        TPlotForm* window = GraphWindowOf(*graph);
+        ASSERT_NE(window, nullptr) << action->objectName().toStdString();
+        EXPECT_FALSE(window->LegendEntries().empty()) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 12);
+    form->ArrangeMenuClick();
+    EXPECT_TRUE(form->WindowActions()[11]->isVisible());
+    EXPECT_FALSE(form->WindowActions()[12]->isVisible());
+}
+
+TEST_F(MainFormTest, ADamagedPlotDataFileIsPassedOverSilentlyWhenADocumentOpens) {
+    fs::copy_file(fs::path(VORLAN_FIXTURES) / "plot_truncated.vrp", file("pier4.vrp"));
+    start({pier4().string()});
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_FALSE(form->PlotDataLoaded());
+    form->GraphicsMenuClick();
+    for (const auto& [action, graph] : form->GraphActions())
+        EXPECT_FALSE(action->isEnabled());
+    // after a run, the run's own plot data replaces it
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    EXPECT_TRUE(form->PlotDataLoaded());
+}
+
+} // namespace
+} // namespace vorlan::app::testing
