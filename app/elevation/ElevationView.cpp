@@ -60,7 +60,7 @@ TDlgSideView::TDlgSideView(DataWindowContext& context, ElevationPrinter& printer
     area_->setAttribute(Qt::WA_OpaquePaintEvent);
     area_->installEventFilter(this);
     layout->addWidget(area_, 1);
-    resize(420, 520);
+    resize(sizeHint());
     connect(print_, &QPushButton::clicked, this, [this] { PrintClick(); });
 }
 

@@ -20,6 +20,8 @@ class TDlgSideView : public QWidget {
 public:
     TDlgSideView(DataWindowContext& context, ElevationPrinter& printer, QWidget* parent = nullptr);
 
+    QSize sizeHint() const override { return {420, 560}; }
+
     // Every activation rebuilds the shapes from the document, fits and repaints.
     void FormActivate();
     // Prints the picture; false when nothing was printed (no profile, cancelled, failed).

@@ -5,7 +5,9 @@
 #include <QApplication>
 
 inline void ensureWidgetApplication() {
-    static QApplication* application = [] {
+    static QApplication* application = []() -> QApplication* {
+        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return existing;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "vorlan-widget-tests";
