@@ -26,7 +26,8 @@ float nearestWholeFoot(float value) {
     return std::floor(value + 0.5f);
 }
 
-// The row in the display units of the problem.
+} // namespace
+
 ReportRow displayRow(const ResultRow& row, bool si, bool lrfd) {
     ReportRow out{row.length, row.volume, row.QS,  row.QB,
                   row.QU,     row.QBD,    row.QDN, row.QUperVolume};
@@ -54,6 +55,8 @@ ReportRow displayRow(const ResultRow& row, bool si, bool lrfd) {
     }
     return out;
 }
+
+namespace {
 
 float displayLength(float feet, bool si) {
     return si ? feet / kFeetPerMetre : feet;
@@ -485,6 +488,7 @@ int32_t CapacityDriver::runPass(float D) {
                 bounds[static_cast<std::size_t>(b)] = result.curve;
             }
             curves_.soilTip(bounds[0], bounds[1], bounds[2]);
+            summary.settlementCurves.assign(bounds.begin(), bounds.end());
         } else {
             RockCurveInput input;
             input.profile = &profile_;
@@ -545,6 +549,7 @@ int32_t CapacityDriver::runPass(float D) {
             // Every pass whose base is in rock or geomaterial prints its points once.
             writeRockPointsReport(out_.report, result.curve, si);
             curves_.rockTip(result.curve);
+            summary.settlementCurves = {result.curve};
         }
     }
     if (summary.designRow >= 0) {

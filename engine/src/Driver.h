@@ -64,7 +64,14 @@ struct PassSummary {
     int designRow = -1;                   // index into rows of the design shaft, -1 without rows
     bool designFound = false;             // specify-load mode: a length carries the design load
     std::vector<ReportRow> incrementRows; // the output-increment table as reported
+    // The load-settlement curves of the pass: averaged, upper and lower bound when the tip
+    // is in soil, the one rock or geomaterial curve otherwise; none when no curve was made.
+    std::vector<SettlementCurve> settlementCurves;
 };
+
+// A result row in the display units of the problem; the three reduced columns are the
+// factored ones under LRFD, else QBD, QDN and QU per volume.
+ReportRow displayRow(const ResultRow& row, bool si, bool lrfd);
 
 struct DriverStreams {
     FixedWriter& report;

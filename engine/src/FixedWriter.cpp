@@ -10,6 +10,10 @@ namespace vorlan::engine {
 
 namespace {
 
+void appendInteger(std::string& out, long long value, int width, int minDigits);
+void appendFixed(std::string& out, double value, int width, int decimals);
+void appendExponent(std::string& out, double value, int width, int decimals);
+
 std::string asterisks(int width) {
     return std::string(static_cast<size_t>(std::max(width, 0)), '*');
 }
@@ -206,6 +210,99 @@ int quickExponentField(double value, int width, int decimals, char* out) {
     return width;
 }
 
+// Fw.d of a value on the quick path, written into `out` (at least 64 characters): its
+// length, or 0 when the value needs the exact path.
+int quickFixedField(double value, int width, int decimals, char* out) {
+    if (width <= 0 || width > 60 || decimals < 0 || decimals > 15 || !std::isfinite(value))
+        return 0;
+    long long n = 0;
+    if (!clearlyRounded(scaledByPowerOfTen(value, decimals), n)) return 0;
+    const bool negative = value < 0 && n != 0;
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count < decimals + 1)
+        digits[count++] = '0';
+    char body[48];
+    int length = 0;
+    if (negative) body[length++] = '-';
+    const int zeroAt = length;
+    for (int i = count - 1; i >= decimals; --i)
+        body[length++] = digits[i];
+    body[length++] = '.'; // Fw.0 keeps its point as well
+    for (int i = decimals - 1; i >= 0; --i)
+        body[length++] = digits[i];
+    int start = 0;
+    if (length > width && count - decimals == 1 && body[zeroAt] == '0') {
+        // "0.ddd" gives up its leading zero when that is the only way to fit
+        if (negative) body[zeroAt] = '-';
+        start = 1;
+    }
+    if (length - start > width) {
+        for (int i = 0; i < width; ++i)
+            out[i] = '*';
+        return width;
+    }
+    const int pad = width - (length - start);
+    for (int i = 0; i < pad; ++i)
+        out[i] = ' ';
+    for (int i = start; i < length; ++i)
+        out[pad + i - start] = body[i];
+    return width;
+}
+
+// Iw.m written into `out` (at least 32 characters) when it fits: its length, or 0.
+int quickIntegerField(long long value, int width, int minDigits, char* out) {
+    if (width <= 0 || width > 30 || minDigits > 24) return 0;
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    while (count < minDigits)
+        digits[count++] = '0';
+    const int length = count + (value < 0 ? 1 : 0);
+    if (length > width) return 0;
+    const int pad = width - length;
+    for (int i = 0; i < pad; ++i)
+        out[i] = ' ';
+    int at = pad;
+    if (value < 0) out[at++] = '-';
+    for (int i = count - 1; i >= 0; --i)
+        out[at++] = digits[i];
+    return width;
+}
+
+void appendInteger(std::string& out, long long value, int width, int minDigits) {
+    char field[32];
+    if (const int n = quickIntegerField(value, width, minDigits, field); n > 0)
+        out.append(field, static_cast<std::size_t>(n));
+    else
+        out += formatInteger(value, width, minDigits);
+}
+
+void appendFixed(std::string& out, double value, int width, int decimals) {
+    char field[64];
+    if (const int n = quickFixedField(value, width, decimals, field); n > 0)
+        out.append(field, static_cast<std::size_t>(n));
+    else
+        out += formatFixed(value, width, decimals);
+}
+
+void appendExponent(std::string& out, double value, int width, int decimals) {
+    char field[32];
+    if (const int n = quickExponentField(value, width, decimals, field); n > 0)
+        out.append(field, static_cast<std::size_t>(n));
+    else
+        out += formatExponent(value, width, decimals);
+}
+
 } // namespace
 
 std::string formatInteger(long long value, int width, int minDigits) {
@@ -286,12 +383,67 @@ std::string formatExponent(double value, int width, int decimals) {
     return rightAligned(fitWithoutLeadingZero(body, width), width);
 }
 
+void TextBuffer::clear() {
+    text_.clear();
+    numbers_.clear();
+}
+
+std::string TextBuffer::text() const {
+    if (numbers_.empty()) return text_;
+    std::string out;
+    out.reserve(text_.size() + numbers_.size() * 18);
+    std::size_t copied = 0;
+    for (const DeferredNumber& number : numbers_) {
+        out.append(text_, copied, number.at - copied);
+        copied = number.at;
+        switch (number.field) {
+        case Field::Integer:
+            appendInteger(out, number.integer, number.width, number.digits);
+            break;
+        case Field::Fixed:
+            appendFixed(out, number.real, number.width, number.digits);
+            break;
+        case Field::Exponent:
+            appendExponent(out, number.real, number.width, number.digits);
+            break;
+        }
+    }
+    out.append(text_, copied);
+    return out;
+}
+
+std::string TextBuffer::takeText() {
+    std::string out = numbers_.empty() ? std::move(text_) : text();
+    clear();
+    return out;
+}
+
+TextBuffer::int_type TextBuffer::overflow(int_type c) {
+    if (!traits_type::eq_int_type(c, traits_type::eof()) && mode_ != Mode::Discard)
+        text_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+}
+
+std::streamsize TextBuffer::xsputn(const char* s, std::streamsize n) {
+    if (mode_ != Mode::Discard) text_.append(s, static_cast<std::size_t>(n));
+    return n;
+}
+
 FixedWriter& FixedWriter::text(std::string_view s) {
+    if (buffer_ != nullptr) {
+        if (buffer_->mode_ != TextBuffer::Mode::Discard) buffer_->text_ += s;
+        return *this;
+    }
     out_->write(s.data(), static_cast<std::streamsize>(s.size()));
     return *this;
 }
 
 FixedWriter& FixedWriter::spaces(int n) {
+    if (buffer_ != nullptr) {
+        if (buffer_->mode_ != TextBuffer::Mode::Discard && n > 0)
+            buffer_->text_.append(static_cast<std::size_t>(n), ' ');
+        return *this;
+    }
     static constexpr char kBlanks[] =
         "                                                                ";
     constexpr int kChunk = static_cast<int>(sizeof kBlanks) - 1;
@@ -301,19 +453,49 @@ FixedWriter& FixedWriter::spaces(int n) {
 }
 
 FixedWriter& FixedWriter::endLine() {
-    out_->write("\r\n", 2);
-    return *this;
+    return text("\r\n");
+}
+
+bool FixedWriter::recorded(TextBuffer::Field field, double real, long long integer, int width,
+                           int digits) {
+    switch (buffer_->mode_) {
+    case TextBuffer::Mode::Keep:
+        return false;
+    case TextBuffer::Mode::Defer:
+        buffer_->numbers_.push_back({buffer_->text_.size(), real, integer,
+                                     static_cast<std::int16_t>(width),
+                                     static_cast<std::int16_t>(digits), field});
+        return true;
+    case TextBuffer::Mode::Discard:
+        break;
+    }
+    return true;
 }
 
 FixedWriter& FixedWriter::integer(long long value, int width, int minDigits) {
+    if (buffer_ != nullptr) {
+        if (!recorded(TextBuffer::Field::Integer, 0.0, value, width, minDigits))
+            appendInteger(buffer_->text_, value, width, minDigits);
+        return *this;
+    }
     return text(formatInteger(value, width, minDigits));
 }
 
 FixedWriter& FixedWriter::fixed(double value, int width, int decimals) {
+    if (buffer_ != nullptr) {
+        if (!recorded(TextBuffer::Field::Fixed, value, 0, width, decimals))
+            appendFixed(buffer_->text_, value, width, decimals);
+        return *this;
+    }
     return text(formatFixed(value, width, decimals));
 }
 
 FixedWriter& FixedWriter::exponent(double value, int width, int decimals) {
+    if (buffer_ != nullptr) {
+        if (!recorded(TextBuffer::Field::Exponent, value, 0, width, decimals))
+            appendExponent(buffer_->text_, value, width, decimals);
+        return *this;
+    }
     // The load-transfer detail writes thousands of these a pass: no allocation on the quick path.
     char field[32];
     if (const int n = quickExponentField(value, width, decimals, field); n > 0) {

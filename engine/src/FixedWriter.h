@@ -14,17 +14,84 @@
 // When a field is exactly one position too narrow for the leading zero of "0.ddd" it is
 // dropped (F4.3 of 0.5 is ".500"). Aw writes the first w characters of a longer text and
 // right-aligns a shorter one.
+//
+// Speed: a writer on a TextStream appends its fields straight to the stream's one buffer,
+// formatting numbers into a few bytes on the stack; only a plain stream takes one stream
+// call per field. A TextStream may also discard what it is given (a console nobody reads),
+// or defer its numbers (TZDATA.DAT, rewritten by every load-settlement pass, formats only
+// the pass that is kept).
 #pragma once
 
+#include <cstdint>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlan::engine {
 
+// The one buffer of a TextStream. Text written through the stream's own operators lands in
+// the same buffer, in order with the writer's fields.
+class TextBuffer : public std::streambuf {
+public:
+    enum class Mode {
+        Keep,    // every field is formatted as it is written
+        Discard, // nothing is kept
+        Defer,   // numbers are recorded and formatted when the text is asked for
+    };
+    explicit TextBuffer(Mode mode = Mode::Keep) : mode_(mode) {}
+
+    Mode mode() const { return mode_; }
+    void clear();
+    // The whole text, deferred numbers written out.
+    std::string text() const;
+    // The whole text, moved out of the buffer, which is left empty.
+    std::string takeText();
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+private:
+    friend class FixedWriter;
+    enum class Field : std::uint8_t { Integer, Fixed, Exponent };
+    struct DeferredNumber {
+        std::size_t at; // position in text_ where the field goes
+        double real;
+        long long integer;
+        std::int16_t width;
+        std::int16_t digits; // decimals, or the minimum digits of an integer
+        Field field;
+    };
+    Mode mode_;
+    std::string text_;
+    std::vector<DeferredNumber> numbers_;
+};
+
+// An output stream kept in memory as one buffer.
+class TextStream : public std::ostream {
+public:
+    explicit TextStream(TextBuffer::Mode mode = TextBuffer::Mode::Keep)
+        : std::ostream(nullptr), buffer_(mode) {
+        rdbuf(&buffer_);
+    }
+    TextBuffer& buffer() { return buffer_; }
+    std::string text() const { return buffer_.text(); }
+    std::string takeText() { return buffer_.takeText(); }
+    void clear() {
+        buffer_.clear();
+        std::ostream::clear();
+    }
+
+private:
+    TextBuffer buffer_;
+};
+
 class FixedWriter {
 public:
-    explicit FixedWriter(std::ostream& out) : out_(&out) {}
+    explicit FixedWriter(std::ostream& out)
+        : out_(&out), buffer_(dynamic_cast<TextBuffer*>(out.rdbuf())) {}
 
     FixedWriter& text(std::string_view s);
     FixedWriter& spaces(int n);
@@ -41,7 +108,12 @@ public:
     std::ostream& stream() { return *out_; }
 
 private:
+    // Records or drops a number written to a deferring or discarding TextStream; false when
+    // the number is to be formatted now.
+    bool recorded(TextBuffer::Field field, double real, long long integer, int width, int digits);
+
     std::ostream* out_;
+    TextBuffer* buffer_; // the stream's own buffer when it is a TextStream
 };
 
 // The field texts on their own, for tests and for callers that build a line piecewise.

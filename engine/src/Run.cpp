@@ -23,6 +23,8 @@ int32_t Run::execute() {
         problem_, profile_,
         DriverStreams{report_, console_, notes_, streams_.plot, streams_.loadTransfer});
     errorIndicator = driver.run();
+    passes_ = driver.passes();
+    mostEfficient_ = driver.mostEfficient();
     return errorIndicator;
 }
 

@@ -1,0 +1,252 @@
+#include "EngineApi.h"
+
+#include "FixedWriter.h"
+#include "ProfilePreparation.h"
+#include "ReturnCodes.h"
+#include "Run.h"
+#include "RunStreams.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace vorlan {
+
+namespace engine {
+
+namespace {
+
+using Mode = TextBuffer::Mode;
+
+Mode modeFor(bool wanted) {
+    return wanted ? Mode::Keep : Mode::Discard;
+}
+
+// TZDATA.DAT in memory. Every load-settlement pass starts it afresh, so its numbers are
+// only written out for the pass that is kept.
+class DeferredLoadTransfer : public LoadTransferFile {
+public:
+    explicit DeferredLoadTransfer(bool wanted) : stream_(wanted ? Mode::Defer : Mode::Discard) {}
+    std::ostream& start() override {
+        stream_.clear();
+        started_ = true;
+        return stream_;
+    }
+    void close() override {}
+    bool started() const { return started_; }
+    std::string takeText() { return stream_.takeText(); }
+
+private:
+    TextStream stream_;
+    bool started_ = false;
+};
+
+double display(float feet, bool si) {
+    return si ? feet / kFeetPerMetre : feet;
+}
+
+CapacityRow capacityRow(const ResultRow& row, bool si) {
+    const ReportRow allowable = displayRow(row, si, false);
+    const ReportRow factored = displayRow(row, si, true);
+    CapacityRow out;
+    out.length = allowable.length;
+    out.volume = allowable.volume;
+    out.QS = allowable.QS;
+    out.QB = allowable.QB;
+    out.QU = allowable.QU;
+    out.QBD = allowable.reduced1;
+    out.QDN = allowable.reduced2;
+    out.QUperVolume = allowable.reduced3;
+    out.factoredSide = factored.reduced1;
+    out.factoredBase = factored.reduced2;
+    out.factoredTotal = factored.reduced3;
+    out.tipLayer = row.tipLayer - 1; // position 1 is the ground surface
+    return out;
+}
+
+vorlan::SettlementCurve settlementCurve(const SettlementCurve& curve, CurveKind kind) {
+    vorlan::SettlementCurve out;
+    out.kind = kind;
+    for (const SettlementPoint& p : curve)
+        out.points.push_back({p.topLoad, p.topMovement, p.tipLoad, p.tipMovement});
+    return out;
+}
+
+DiameterResult diameterResult(const PassSummary& pass, bool si) {
+    DiameterResult out;
+    out.stemDiameter = display(pass.geometry.D, si);
+    out.baseDiameter = display(pass.geometry.B, si);
+    for (const ResultRow& row : pass.rows)
+        out.rows.push_back(capacityRow(row, si));
+    if (pass.designRow >= 0) out.designRow = static_cast<std::size_t>(pass.designRow);
+    out.designFound = pass.designFound;
+    static constexpr CurveKind kBounds[] = {CurveKind::Averaged, CurveKind::UpperBound,
+                                            CurveKind::LowerBound};
+    const bool soil = pass.settlementCurves.size() == 3;
+    for (std::size_t i = 0; i < pass.settlementCurves.size(); ++i)
+        out.curves.push_back(settlementCurve(pass.settlementCurves[i],
+                                             soil ? kBounds[i] : CurveKind::RockOrGeomaterial));
+    return out;
+}
+
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// A banner such as "*****WARNING*****" or a rule of asterisks: no words of a message.
+bool isBanner(const std::string& line) {
+    return !line.empty() && line.front() == '*' && line.back() == '*' &&
+           line.find("  ") == std::string::npos;
+}
+
+// The free-format integer lines the load-settlement stage writes for its own records.
+bool isNumbersOnly(const std::string& line) {
+    return line.find_first_not_of("0123456789 -") == std::string::npos;
+}
+
+// The messages of the run notes: each block between empty lines is one message, an error
+// when it says so or stops the analysis.
+std::vector<Message> messagesOf(const std::string& notes) {
+    std::vector<Message> messages;
+    Message current;
+    bool error = false;
+    const auto finish = [&] {
+        if (!current.text.empty()) {
+            current.kind = error ? MessageKind::Error : MessageKind::Warning;
+            messages.push_back(std::move(current));
+        }
+        current = {};
+        error = false;
+    };
+    std::istringstream lines(notes);
+    std::string raw;
+    while (std::getline(lines, raw)) {
+        const std::string line = trimmed(raw.substr(0, raw.find('\r')));
+        if (line.empty()) {
+            finish();
+            continue;
+        }
+        if (line.find("ERROR") != std::string::npos ||
+            line.find("NEED ANOTHER SOIL LAYER") != std::string::npos)
+            error = true;
+        if (isBanner(line) || isNumbersOnly(line)) continue;
+        if (!current.text.empty()) current.text += '\n';
+        current.text += line;
+    }
+    finish();
+    return messages;
+}
+
+void gatherResults(Run& run, AnalysisResult& result) {
+    const ProblemValues& problem = run.problem();
+    const bool si = problem.si;
+    result.title = trimmed(problem.title);
+    result.si = si;
+    result.lrfd = problem.lrfd();
+    result.uplift = problem.uplift();
+    result.computationMode = problem.computationMode;
+    result.designLoad = si ? problem.P / kTonsPerKilonewton : problem.P;
+    result.proposedLength = display(problem.proposedDepth, si);
+    for (const PassSummary& pass : run.passes())
+        result.diameters.push_back(diameterResult(pass, si));
+    const MostEfficientShaft& best = run.mostEfficient();
+    if (best.D > 0.0f)
+        result.mostEfficient = vorlan::MostEfficientShaft{best.D,      best.B,  best.length,
+                                                          best.volume, best.QU, best.QUperVolume};
+}
+
+} // namespace
+
+std::string describeErrno(int error) {
+    char buffer[256];
+    // the GNU strerror_r returns its text, which need not be in the buffer
+    const char* text = strerror_r(error, buffer, sizeof buffer);
+    return error != 0 && text != nullptr ? text : "unknown reason";
+}
+
+bool openInputFile(const std::filesystem::path& path, std::ifstream& file, std::string& reason) {
+    std::error_code ignored;
+    if (path.empty()) {
+        reason = "no file name was given";
+        return false;
+    }
+    if (std::filesystem::is_directory(path, ignored)) {
+        reason = "it is a folder";
+        return false;
+    }
+    errno = 0;
+    file.open(path, std::ios::binary);
+    if (!file) reason = describeErrno(errno);
+    return file.is_open();
+}
+
+AnalysisResult analyseStream(std::istream* input, const std::string& inputError,
+                             const AnalysisOptions& options, std::ostream* console) {
+    AnalysisResult result;
+    TextStream report(modeFor(options.report));
+    TextStream plot(modeFor(options.plotData));
+    TextStream notes(Mode::Keep); // its messages are always wanted
+    TextStream noConsole(Mode::Discard);
+    DeferredLoadTransfer loadTransfer(options.loadTransfer);
+    RunStreams streams{input,       inputError, report,
+                       plot,        notes,      console != nullptr ? *console : noConsole,
+                       loadTransfer};
+    RunFileNames names{options.version.substr(0, kVersionTextLength), options.inputName,
+                       options.reportName, options.plotName, options.notesName};
+    Clock clock = systemLocalTime;
+    if (options.clock) {
+        clock = [&options] {
+            const RunTime t = options.clock();
+            return LocalTime{t.year, t.month, t.day, t.hour, t.minute, t.second};
+        };
+    }
+    Run run(streams, names, clock);
+    try {
+        result.code = run.execute();
+        gatherResults(run, result);
+    } catch (const std::exception& e) {
+        result.code = kInternalError;
+        result.messages.push_back(
+            {MessageKind::Error, std::string("the run failed unexpectedly: ") + e.what()});
+    }
+    result.codeText = std::string(describeReturnCode(result.code));
+    std::vector<Message> noted = messagesOf(notes.text());
+    result.messages.insert(result.messages.begin(), noted.begin(), noted.end());
+    const bool errorGiven =
+        std::any_of(result.messages.begin(), result.messages.end(),
+                    [](const Message& m) { return m.kind == MessageKind::Error; });
+    if (result.code != kClean && !errorGiven)
+        result.messages.push_back({MessageKind::Error, result.codeText});
+
+    if (options.report) result.report = report.takeText();
+    if (options.plotData) result.plotData = plot.takeText();
+    if (options.runNotes) result.runNotes = notes.takeText();
+    result.loadTransferWritten = loadTransfer.started();
+    if (options.loadTransfer) result.loadTransfer = loadTransfer.takeText();
+    return result;
+}
+
+} // namespace engine
+
+AnalysisResult analyse(std::string_view inputText, const AnalysisOptions& options) {
+    std::istringstream input{std::string(inputText)};
+    return engine::analyseStream(&input, {}, options);
+}
+
+AnalysisResult analyseFile(const std::filesystem::path& path, AnalysisOptions options) {
+    if (options.inputName == AnalysisOptions{}.inputName) options.inputName = path.string();
+    std::ifstream file;
+    std::string reason;
+    const bool opened = engine::openInputFile(path, file, reason);
+    return engine::analyseStream(opened ? &file : nullptr, reason, options);
+}
+
+} // namespace vorlan
