@@ -101,10 +101,17 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// A banner such as "*****WARNING*****" or a rule of asterisks: no words of a message.
+// The words of a banner such as "*** NEED ANOTHER SOIL LAYER ***"; a banner that only
+// says WARNING or ERROR, or a rule of asterisks, has none.
+std::string bannerWords(const std::string& line) {
+    const std::size_t first = line.find_first_not_of('*');
+    if (first == std::string::npos) return {};
+    const std::string words = trimmed(line.substr(first, line.find_last_not_of('*') + 1 - first));
+    return words == "WARNING" || words == "ERROR" ? "" : words;
+}
+
 bool isBanner(const std::string& line) {
-    return !line.empty() && line.front() == '*' && line.back() == '*' &&
-           line.find("  ") == std::string::npos;
+    return line.size() > 1 && line.front() == '*' && line.back() == '*';
 }
 
 // The free-format integer lines the load-settlement stage writes for its own records.
@@ -137,9 +144,11 @@ std::vector<Message> messagesOf(const std::string& notes) {
         if (line.find("ERROR") != std::string::npos ||
             line.find("NEED ANOTHER SOIL LAYER") != std::string::npos)
             error = true;
-        if (isBanner(line) || isNumbersOnly(line)) continue;
+        if (isNumbersOnly(line)) continue;
+        const std::string words = isBanner(line) ? bannerWords(line) : line;
+        if (words.empty()) continue;
         if (!current.text.empty()) current.text += '\n';
-        current.text += line;
+        current.text += words;
     }
     finish();
     return messages;
