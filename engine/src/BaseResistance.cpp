@@ -42,7 +42,7 @@ float cohesiveBase(const ProblemValues& /*problem*/, const Profile& profile, int
         scaleFactor = std::min(2.5f / (2.5f * b + 12.0f * B * a), 1.0f);
     }
     float q = nc * su;
-    if (profile.soilType[layer] == 2) {
+    if (soil::isClay(profile.soilType[layer])) {
         q = std::min(q, 40.0f);
     }
     return pass.baseArea * q * scaleFactor;
@@ -78,9 +78,10 @@ float strongRockBase(const ProblemValues& /*problem*/, const Profile& profile, i
             ksp = (3.0f + spacing / socketDiameter) /
                   (10.0f * std::sqrt(1.0f + 300.0f * thickness / spacing));
         }
-        base = 3.0f * (qu / 2000.0f) * ksp * 0.7854f * socketDiameter * socketDiameter;
+        base = 3.0f * (qu / 2000.0f) * ksp * kQuarterPi * socketDiameter * socketDiameter;
     }
-    if (profile.soilType[layer] == 4 && std::min(v.rockStrength, v.concreteStrength) <= 144000.0f) {
+    if (soil::isSideOrBaseRock(profile.soilType[layer]) &&
+        std::min(v.rockStrength, v.concreteStrength) <= 144000.0f) {
         base = 0.0f; // such rock carries side resistance only
     }
     pass.rockMark = 0.0f;
@@ -101,7 +102,7 @@ float granularBase(const ProblemValues& problem, const Profile& profile, int lay
         }
         base = pass.baseArea * q;
     } else {
-        const float phi = v.phi * 180.0f / 3.1416f;
+        const float phi = v.phi * 180.0f / kPiRock;
         float q = 40.0f;
         if (phi <= 30.0f) {
             negligible = true;
@@ -134,32 +135,20 @@ float stepBaseResistance(const ProblemValues& problem, const Profile& profile, i
             writeLayerWarning(messages.notes, layer, "THE BASE DIAMETER IS 0.",
                               "THE BASE RESISTANCE IS TAKEN AS 0.");
         }
-        if (type == 4 || type == 7) {
+        if (soil::isStrongRock(type)) {
             pass.rockMark = 0.0f;
         }
         return 0.0f;
     }
     float base = 0.0f;
-    switch (type) {
-    case 2:
-    case 3:
+    if (soil::isCohesive(type)) {
         base = cohesiveBase(problem, profile, layer, z, tipDepth, pass);
-        break;
-    case 4:
-    case 7:
+    } else if (soil::isStrongRock(type)) {
         base = strongRockBase(problem, profile, layer, pass, messages);
-        break;
-    case 1:
-    case 8:
-    case 9:
+    } else if (soil::isCohesionless(type)) {
         base = granularBase(problem, profile, layer, z, pass);
-        break;
-    case 5:
-    case 6:
+    } else if (soil::usesSocketMethod(type)) {
         base = socketBase;
-        break;
-    default:
-        break;
     }
     const float A = pass.baseArea;
     const float maximum = pass.atStep[layer].endBearingLimit;

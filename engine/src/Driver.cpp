@@ -17,8 +17,6 @@ namespace vorlan::engine {
 
 namespace {
 
-constexpr float kPiShaft = 3.142f;
-constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 // Deeper profiles than this are not stepped: the tables are indexed by whole feet.
 constexpr float kDeepestStep = 5000.0f;
 
@@ -60,10 +58,6 @@ namespace {
 
 float displayLength(float feet, bool si) {
     return si ? feet / kFeetPerMetre : feet;
-}
-
-bool soilTip(int type) {
-    return type == 1 || type == 2 || type == 3 || type == 8 || type == 9;
 }
 
 } // namespace
@@ -197,7 +191,8 @@ int32_t CapacityDriver::run() {
         writeMostEfficientShaft(out_.report, best_, problem_.si);
         writeMostEfficientShaft(out_.console, best_, problem_.si);
     }
-    if (profile_.NLAY >= 2 && profile_.soilType[lastLayer] == 3 && lastRockStrengthPsi_ < 1000.0f) {
+    if (profile_.NLAY >= 2 && soil::isShale(profile_.soilType[lastLayer]) &&
+        lastRockStrengthPsi_ < 1000.0f) {
         writeRockNote(out_.report);
     }
     return 0;
@@ -213,7 +208,7 @@ int32_t CapacityDriver::runPass(float D) {
     // The shaft block shows BS as entered; the stepping uses it rounded to whole feet.
     problem_.BS = enteredBS_;
     const ShaftBlockValues shaft{
-        D,          g.B,         g.bellHeight,       problem_.BELANGL, problem_.TOPLENG,
+        D,          g.B,         g.bellHeight,       problem_.BELANGL, problem_.topLengthEntered,
         enteredBS_, g.steelArea, problem_.EcEntered, g.bellVolume};
     for (FixedWriter* w : {&out_.console, &out_.report}) {
         writeShaftBlock(*w, shaft, si);
@@ -249,7 +244,7 @@ int32_t CapacityDriver::runPass(float D) {
                 const float dz = static_cast<float>(i) +
                                  (holdsTopLength ? problem_.TOPLENG - profile_.topDepth[layer] : 0);
                 const int Lt = static_cast<int>(std::lround(z + g.bottomZone));
-                if (record.soilType == 6 && sideAboveWeakRock < 0.0f) {
+                if (soil::isWeakRock(record.soilType) && sideAboveWeakRock < 0.0f) {
                     sideAboveWeakRock = runningSide;
                 }
                 const StepResult r =
@@ -282,7 +277,7 @@ int32_t CapacityDriver::runPass(float D) {
                     record.bottomBase = unitBase;
                     sideAtLayerBottom[layer] = runningSide;
                 }
-                if (record.soilType >= 4 && record.soilType <= 7) {
+                if (soil::isRockOrGeomaterial(record.soilType)) {
                     const StepValues& v = pass.atStep[layer];
                     lastRockStrengthPsi_ = std::min(v.rockStrength, v.concreteStrength) / 144.0f;
                 }
@@ -327,9 +322,9 @@ int32_t CapacityDriver::runPass(float D) {
         row.factoredSide = tables.at(tables.factoredSide, Lt);
         row.factoredBase = row.QB * profile_.baseFactor[tip];
         if (uplift) {
-            float weight = row.volume * 27.0f * 150.0f / 2000.0f;
+            float weight = row.volume * 27.0f * kConcreteUnitWeight / kPoundsPerTon;
             if (row.length > problem_.WTD) {
-                weight -= 0.0312f * (row.length - problem_.WTD) * D * D * 0.7854f;
+                weight -= kWaterUnitWeightTcf * (row.length - problem_.WTD) * D * D * kQuarterPi;
             }
             row.QB = weight;
             row.factoredBase = weight;
@@ -347,7 +342,10 @@ int32_t CapacityDriver::runPass(float D) {
         if (problem_.computationMode == 1) {
             writeTableRow(out_.report, shown, si);
             // P was turned into tons on reading: the test is made in tons in both systems.
-            if (row.QDN > problem_.P) {
+            // Under LRFD the design load is a factored load and is compared with the factored
+            // capacity of the row, the values printed in it; under ASD with QDN.
+            const float capacity = lrfd ? row.factoredSide + row.factoredBase : row.QDN;
+            if (capacity > problem_.P) {
                 summary.designFound = true;
                 designFoundInRun_ = true;
                 designDepth = row.length - g.roundedBS - g.bellHeight;
@@ -389,6 +387,9 @@ int32_t CapacityDriver::runPass(float D) {
             if (x > Lmax + tolerance) {
                 break;
             }
+            if (x < shown.front().length - tolerance) {
+                continue; // no computed row to interpolate from: no row is made up
+            }
             ReportRow row = shown.front();
             std::size_t r = 0;
             if (shown.size() > 1) {
@@ -409,18 +410,6 @@ int32_t CapacityDriver::runPass(float D) {
                        lerp(a.reduced1, b.reduced1),
                        lerp(a.reduced2, b.reduced2),
                        lerp(a.reduced3, b.reduced3)};
-                if (r == 1 && row.QS < 1e-5f) {
-                    // Above the first stored length: half the values of the third row.
-                    const ReportRow& half = shown[std::min<std::size_t>(2, shown.size() - 1)];
-                    row.QS = half.QS / 2.0f;
-                    row.QB = half.QB / 2.0f;
-                    row.QU = row.QS + row.QB;
-                    row.reduced1 = half.reduced1 / 2.0f;
-                    row.reduced2 = half.reduced2 / 2.0f;
-                    row.reduced3 = lrfd ? row.reduced1 + row.reduced2 : half.reduced3 / 2.0f;
-                    const ReportRow& second = shown[1];
-                    row.volume = second.length != 0.0f ? x * second.volume / second.length : 0.0f;
-                }
                 if (lrfd) {
                     row.reduced3 = row.reduced1 + row.reduced2;
                 }
@@ -449,7 +438,7 @@ int32_t CapacityDriver::runPass(float D) {
     if (summary.designRow >= 0 && settlementCurves_) {
         const ResultRow& design = summary.rows[static_cast<std::size_t>(summary.designRow)];
         const int tip = design.tipLayer;
-        if (soilTip(profile_.soilType[tip])) {
+        if (soil::isSoil(profile_.soilType[tip])) {
             LoadSettlementInput input;
             input.stemDiameter = D;
             input.baseDiameter = g.B;
@@ -457,6 +446,7 @@ int32_t CapacityDriver::runPass(float D) {
             input.si = si;
             input.tipDepth = designDepth;
             input.bottomZone = g.bottomZone;
+            input.tipSoilType = profile_.soilType[tip];
             input.Qb = summary.rows.back().QB;
             input.segmentCount = static_cast<int>(summary.rows.size());
             input.layers = records;
@@ -515,16 +505,11 @@ int32_t CapacityDriver::runPass(float D) {
             const RockCurveOutputs outputs{out_.report.stream(), out_.notes.stream()};
             RockCurveResult result;
             const int type = profile_.soilType[tip];
-            if (type == 5) {
+            if (soil::isGeomaterial(type)) {
                 result = geomaterialCurve(input, outputs);
-            } else if (type == 6) {
-                float weakRockTop = profile_.topDepth[tip];
-                for (int layer = 2; layer <= tip; ++layer) {
-                    if (profile_.soilType[layer] > 5) {
-                        weakRockTop = profile_.topDepth[layer];
-                        break;
-                    }
-                }
+            } else if (soil::isWeakRock(type)) {
+                const int socketLayer = weakRockSocketLayer(profile_);
+                const float weakRockTop = profile_.topDepth[socketLayer > 0 ? socketLayer : tip];
                 const float socketLength = input.designDepth - weakRockTop;
                 const ProblemValues& problem = problem_;
                 const Profile& profile = profile_;

@@ -36,10 +36,10 @@ std::vector<RowItem> rowItems(Profile& p, int i, int type, bool top) {
     auto at = [&](TopBottom& values) -> float* { return top ? &values.top[i] : &values.bottom[i]; };
     float* phis = &p.sideFactor[i];
     float* phib = &p.baseFactor[i];
-    switch (type) {
-    case 1:
-    case 2:
-    case 3:
+    switch (static_cast<SoilType>(type)) {
+    case SoilType::Sand:
+    case SoilType::Clay:
+    case SoilType::Shale:
         return {{"NC (bearing capacity factor)", at(p.NC)},
                 {"GAMMA (total unit weight)", at(p.GAMMA)},
                 {"PHI (friction angle)", at(p.PHI)},
@@ -49,8 +49,8 @@ std::vector<RowItem> rowItems(Profile& p, int i, int type, bool top) {
                 {"maximum end bearing", at(p.maxEndBearing)},
                 {"side resistance factor", phis},
                 {"base resistance factor", phib}};
-    case 4:
-    case 7:
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRock:
         return {{"QUR (rock compressive strength)", at(p.QUR)},
                 {"QUCON (concrete compressive strength)", at(p.QUCON)},
                 {"CS (discontinuity spacing)", at(p.CS)},
@@ -62,7 +62,7 @@ std::vector<RowItem> rowItems(Profile& p, int i, int type, bool top) {
                 {"maximum end bearing", at(p.maxEndBearing)},
                 {"side resistance factor", phis},
                 {"base resistance factor", phib}};
-    case 5:
+    case SoilType::IntermediateGeomaterial:
         return {{"GAMMA (total unit weight)", at(p.GAMMA)},
                 {"BLOWS (blow count)", at(p.BLOWS)},
                 {"Poisson's ratio", at(p.poissonRatio)},
@@ -72,7 +72,7 @@ std::vector<RowItem> rowItems(Profile& p, int i, int type, bool top) {
                 {"maximum end bearing", at(p.maxEndBearing)},
                 {"side resistance factor", phis},
                 {"base resistance factor", phib}};
-    case 6:
+    case SoilType::WeakRock:
         return {{"QUR (rock compressive strength)", at(p.QUR)},
                 {"interface condition (an integer)", nullptr,
                  top ? &p.interfaceConditionTop[i] : &p.interfaceConditionBottom[i]},
@@ -155,17 +155,17 @@ void readLayer(RecordReader& reader, Profile& p, int i, bool si) {
     readRow(reader, rowItems(p, i, type, true), layer, true);
     readRow(reader, rowItems(p, i, type, false), layer, false);
 
-    if (type == 1) {
+    if (soil::isSand(type)) {
         reader.beginRecord();
         p.KOPT[i] = reader.readInteger("coefficient kind (1 Ko, 2 beta)" + ofLayer);
     }
-    if (type >= 1 && type <= 3) {
-        const char* name = type == 1 ? "side coefficient" : "alpha factor";
+    if (soil::isSand(type) || soil::isCohesive(type)) {
+        const char* name = soil::isSand(type) ? "side coefficient" : "alpha factor";
         reader.beginRecord();
         p.sideCoefficient.top[i] = reader.readReal(std::string(name) + ", top" + ofLayer);
         p.sideCoefficient.bottom[i] = reader.readReal(std::string(name) + ", bottom" + ofLayer);
     }
-    if (type == 8 || type == 9) p.KOPT[i] = 2; // their coefficient is always a beta
+    if (soil::isGravel(type)) p.KOPT[i] = 2; // their coefficient is always a beta
 
     // A limit entered as zero means there is none; a negative end bearing keeps its sign.
     for (TopBottom* limit : {&p.TRANLM, &p.maxEndBearing}) {
@@ -284,7 +284,7 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
     for (int i = 2; i <= profile.NLAY; ++i) {
         readLayer(reader, profile, i, problem.si);
         const int type = profile.soilType[i];
-        if (type == 4 || type >= 6) ++problem.rockCount;
+        if (soil::inInputRockCount(type)) ++problem.rockCount;
     }
 
     if (problem.proposedDepth > profile.DEPTH[profile.NLAY]) {

@@ -1,5 +1,6 @@
 #include "LoadSettlement.h"
 
+#include "EngineConstants.h"
 #include "FixedWriter.h"
 
 #include <algorithm>
@@ -10,16 +11,9 @@ namespace vorlan::engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kCurvePoints = kSideCurvePoints + 1; // the origin and nine points
 constexpr float kSettledMovement = 0.0001f;        // in
 constexpr int kNodesPerLayer = 5;
-
-// Display conversions of this stage's pounds and inches.
-constexpr float kInchesPerMetre = 39.37f;
-constexpr float kMetresPerInch = 0.0254f;
-constexpr float kKpaPerPsi = 6.895f;
-constexpr float kPsiPerKpaModulus = 6.894f;
 
 struct StrengthEntry {
     float depth; // in
@@ -251,7 +245,7 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
     FixedWriter tz(outputs.tzData);
     const Units units = unitsFor(input.si);
     const float lengthOut = input.si ? kMetresPerInch : 1.0f;
-    const float stressOut = input.si ? kKpaPerPsi : 1.0f;
+    const float stressOut = input.si ? kKilopascalsPerPsi : 1.0f;
 
     // Pounds and inches from here on.
     const float D = input.stemDiameter * 12.0f;
@@ -259,10 +253,10 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
     const float L = input.tipDepth * 12.0f;
     const float zone = input.bottomZone * 12.0f;
     const float Qb = input.Qb * 2000.0f;
-    const float Ec = input.si ? input.EcEntered / kPsiPerKpaModulus : input.EcEntered;
+    const float Ec = input.si ? input.EcEntered / kKilopascalsPerPsiModulus : input.EcEntered;
     const int segments = std::max(1, input.segmentCount);
-    const float stemStiffness = 0.7854f * D * D * Ec;
-    const float baseStiffness = 0.7854f * Db * Db * Ec;
+    const float stemStiffness = kQuarterPi * D * D * Ec;
+    const float baseStiffness = kQuarterPi * Db * Db * Ec;
 
     std::vector<StrengthEntry> strength;
     strength.reserve(input.layers.size() * 2);
@@ -321,8 +315,7 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
     }
 
     // The tip curve, chosen by the deepest layer of the problem.
-    const int deepestType = input.layers.back().soilType;
-    if (deepestType >= 2 && deepestType <= 9) {
+    if (soil::checksTipAgainstProfile(input.layers.back().soilType)) {
         float deepestDepth = strength.front().depth;
         for (const StrengthEntry& e : strength)
             deepestDepth = std::max(deepestDepth, e.depth);
@@ -335,7 +328,7 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
         }
     }
     const float Dt = std::max(D, Db);
-    const NormalizedCurve base = baseTransferCurve(deepestType, input.bound);
+    const NormalizedCurve base = baseTransferCurve(input.tipSoilType, input.bound);
     std::array<float, kCurvePoints> tipMovement{};
     std::array<float, kCurvePoints> tipLoad{};
     for (int p = 0; p < kSideCurvePoints; ++p) {
@@ -345,7 +338,7 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
             base.valueRatio[static_cast<std::size_t>(p)] * Qb;
     }
 
-    const float loadOut = input.si ? 4.448f / 1000.0f : 1.0f / 2000.0f;
+    const float loadOut = input.si ? kNewtonsPerPound / 1000.0f : 1.0f / 2000.0f;
     tz.endLine().endLine().endLine();
     tz.spaces(8).text("TIP   LOAD").spaces(8).text("TIP MOVEMENT").endLine();
     tz.spaces(12).text(units.load).spaces(15).text(units.length).endLine();

@@ -17,6 +17,8 @@
 //                    length (or of the deepest row) in the specify-length mode
 //   bottomZone       bell height + BS rounded to the nearest whole foot (ft): no side
 //                    resistance is taken in it
+//   tipSoilType      the soil type of the layer that holds the tip of the design shaft:
+//                    it chooses the tip curve (cohesionless or cohesive)
 //   Qb               QB of the last result row stored for the diameter (tons; WT in uplift)
 //   segmentCount     N, the number of result rows stored for the diameter
 //   layers           one record per entered layer (positions 2..NLAY), in order, with what
@@ -62,6 +64,7 @@ struct LoadSettlementInput {
     bool si = false;
     float tipDepth = 0;
     float bottomZone = 0;
+    int tipSoilType = 0;
     float Qb = 0;
     int segmentCount = 0;
     std::vector<SoilLayerRecord> layers;

@@ -6,6 +6,8 @@
 // the rock modulus and the influence-factor curves of the socket.
 #pragma once
 
+#include "SoilClasses.h"
+
 #include <array>
 
 namespace vorlan::engine {
@@ -20,10 +22,10 @@ struct NormalizedCurve {
     std::array<float, kSideCurvePoints> valueRatio;    // value / maximum value
 };
 
-// Side load transfer of cohesive soils (every soil type but sand).
+// Side load transfer of cohesive soils (clay and shale, and any other type but the sands).
 inline constexpr std::array<float, kSideCurvePoints> kCohesiveSideMovement{
     0.001f, 0.002f, 0.003f, 0.005f, 0.006f, 0.008f, 0.012f, 0.016f, 0.02f};
-// Side load transfer of sand.
+// Side load transfer of sand, gravelly sand and gravel.
 inline constexpr std::array<float, kSideCurvePoints> kCohesionlessSideMovement{
     0.001f, 0.002f, 0.003f, 0.005f, 0.006f, 0.008f, 0.012f, 0.016f, 0.1f};
 
@@ -52,18 +54,20 @@ inline constexpr std::array<std::array<float, kSideCurvePoints>, 3> kCohesiveBas
     {0.2f, 0.37f, 0.54f, 0.77f, 0.82f, 0.9f, 0.94f, 0.97f, 0.99f},
 }};
 
-// The side curve of a soil node: sand is cohesionless, every other type cohesive.
+// The side curve of a soil node: sand, gravelly sand and gravel are cohesionless, every other
+// type cohesive.
 inline NormalizedCurve sideTransferCurve(int soilType, CurveBound bound) {
     const int row = static_cast<int>(bound) - 1;
-    if (soilType == 1) return {kCohesionlessSideMovement, kCohesionlessSideTransfer[row]};
+    if (soil::takesCohesionlessSideCurve(soilType))
+        return {kCohesionlessSideMovement, kCohesionlessSideTransfer[row]};
     return {kCohesiveSideMovement, kCohesiveSideTransfer[row]};
 }
 
-// The tip curve, chosen by the deepest layer of the profile: sand, gravelly sand and gravel
-// are cohesionless, the other types cohesive.
-inline NormalizedCurve baseTransferCurve(int deepestSoilType, CurveBound bound) {
+// The tip curve, chosen by the type of the layer that holds the tip: sand, gravelly sand and
+// gravel are cohesionless, the other types cohesive.
+inline NormalizedCurve baseTransferCurve(int tipSoilType, CurveBound bound) {
     const int row = static_cast<int>(bound) - 1;
-    const bool cohesionless = deepestSoilType == 1 || deepestSoilType == 8 || deepestSoilType == 9;
+    const bool cohesionless = soil::takesCohesionlessBaseCurve(tipSoilType);
     return {kBaseMovement,
             cohesionless ? kCohesionlessBaseTransfer[row] : kCohesiveBaseTransfer[row]};
 }

@@ -1,5 +1,7 @@
 #include "PassState.h"
 
+#include "EngineConstants.h"
+
 #include <cmath>
 
 namespace vorlan::engine {
@@ -11,7 +13,7 @@ PassState startPass(const ProblemValues& problem, float D) {
     // A shaft is belled when the whole part of the base-to-stem ratio is not 0.
     const bool belled = std::trunc(problem.RATIO) != 0.0f;
     pass.baseDiameter = belled ? problem.RATIO * D : D;
-    pass.baseArea = 3.142f * pass.baseDiameter * pass.baseDiameter / 4.0f;
+    pass.baseArea = kPiShaft * pass.baseDiameter * pass.baseDiameter / 4.0f;
     pass.designDepth = problem.computationMode == 2 ? problem.proposedDepth : 0.0f;
     return pass;
 }

@@ -6,6 +6,8 @@
 // holds kTablePositions + 1 entries and position 30 is the last usable one.
 #pragma once
 
+#include "SoilClasses.h"
+
 #include <array>
 #include <string>
 
@@ -20,18 +22,6 @@ template <typename T> using LayerTable = std::array<T, kTablePositions + 1>;
 struct TopBottom {
     LayerTable<float> top{};
     LayerTable<float> bottom{};
-};
-
-enum class SoilType : int {
-    Sand = 1,
-    Clay = 2,
-    Shale = 3,
-    StrongRockSideOrBase = 4,
-    IntermediateGeomaterial = 5, // decomposed rock or gravel
-    WeakRock = 6,
-    StrongRock = 7, // side and base
-    GravellySand = 8,
-    Gravel = 9,
 };
 
 // The layer profile. Units are those of the input file until the profile is converted to
@@ -89,7 +79,8 @@ struct ProblemValues {
     int designMethod = 0; // 1 LRFD, anything else allowable stress design
 
     float DSTART = 0, DIALIM = 0, RATIO = 0, BELANGL = 0, TOPLENG = 0, BS = 0;
-    float Ec = 0;        // concrete modulus, tsf after conversion
+    float topLengthEntered = 0; // TOPLENG as entered (ft after conversion), for the shaft block
+    float Ec = 0;               // concrete modulus, tsf after conversion
     float EcEntered = 0; // concrete modulus as entered, kept for printing
 
     int layersEntered = 0;
@@ -102,5 +93,17 @@ struct ProblemValues {
     bool lrfd() const { return designMethod == 1; }
     bool uplift() const { return loadDirection == 2; }
 };
+
+// The first layer of the profile that starts a weak-rock socket (weak or strong rock), or 0
+// when there is none.
+inline int weakRockSocketLayer(const Profile& profile) {
+    const int last = profile.NLAY < kTablePositions ? profile.NLAY : kTablePositions;
+    for (int i = 2; i <= last; ++i) {
+        if (soil::startsWeakRockSocket(profile.soilType[i])) {
+            return i;
+        }
+    }
+    return 0;
+}
 
 } // namespace vorlan::engine

@@ -19,15 +19,24 @@ void scale(TopBottom& property, int layers, float factor) {
     }
 }
 
-bool hasSideCoefficient(int type) {
-    return type == 1 || type == 2 || type == 3 || type == 8 || type == 9;
-}
-
 int lastLayer(const Profile& profile) {
     return std::min(profile.NLAY, kTablePositions);
 }
 
 } // namespace
+
+float topLengthInWholeFeet(float topLength) {
+    const float nearest = std::round(topLength);
+    if (std::fabs(topLength - nearest) <= 0.01f) {
+        return nearest;
+    }
+    return std::ceil(topLength);
+}
+
+void roundTopLength(ProblemValues& problem) {
+    problem.topLengthEntered = problem.TOPLENG;
+    problem.TOPLENG = topLengthInWholeFeet(problem.TOPLENG);
+}
 
 void normaliseShaftGeometry(ProblemValues& problem) {
     if (problem.RATIO == 1.0f) {
@@ -70,15 +79,15 @@ void convertToInternalUnits(ProblemValues& problem, Profile& profile) {
 float defaultSideCoefficient(const Profile& profile, int layer, float z, float blows) {
     const int type = profile.soilType[layer];
     float coefficient = 0.0f;
-    if (type == 1 && profile.KOPT[layer] > 1) {
+    if (soil::isSand(type) && profile.KOPT[layer] > 1) {
         coefficient = sandBeta(z, blows);
     }
-    if (type == 1 || type >= 4) {
+    if (!soil::isCohesive(type)) { // sand, rock, geomaterial and the gravels
         coefficient = clampedSideCoefficient(coefficient);
     }
-    if (type == 8) {
+    if (soil::is(type, SoilType::GravellySand)) {
         coefficient = gravellySandBeta(z);
-    } else if (type == 9) {
+    } else if (soil::is(type, SoilType::Gravel)) {
         coefficient = gravelBeta(z);
     }
     return coefficient;
@@ -88,13 +97,13 @@ void setDefaultSideCoefficients(const ProblemValues& /*problem*/, Profile& profi
                                 Messages& messages) {
     for (int i = 2; i <= lastLayer(profile); ++i) {
         const int type = profile.soilType[i];
-        if (type == 8 || type == 9) {
+        if (soil::isGravel(type)) {
             profile.KOPT[i] = 2; // gravels always use the beta formulation
         }
         TopBottom& coefficient = profile.sideCoefficient;
         const bool topEntered = std::fabs(coefficient.top[i]) >= kEnteredAsZero;
         const bool bottomEntered = std::fabs(coefficient.bottom[i]) >= kEnteredAsZero;
-        if (topEntered != bottomEntered && hasSideCoefficient(type)) {
+        if (topEntered != bottomEntered && soil::isSoil(type)) {
             writeLayerWarning(messages.notes, i,
                               "THE SIDE COEFFICIENT IS ENTERED AT ONE END OF THE LAYER ONLY.",
                               "IT IS INTERPOLATED BETWEEN THE TWO VALUES AS ENTERED.");
@@ -103,7 +112,7 @@ void setDefaultSideCoefficients(const ProblemValues& /*problem*/, Profile& profi
             continue;
         }
         profile.coefficientComputed[i] = true;
-        if (type == 2 || type == 3) {
+        if (soil::isCohesive(type)) {
             coefficient.top[i] = cohesiveAlpha(profile.CU.top[i]);
             coefficient.bottom[i] = cohesiveAlpha(profile.CU.bottom[i]);
         } else {
@@ -118,13 +127,13 @@ void setDefaultSideCoefficients(const ProblemValues& /*problem*/, Profile& profi
 void setDefaultBearingFactors(const ProblemValues& problem, Profile& profile) {
     for (int i = 2; i <= lastLayer(profile); ++i) {
         const int type = profile.soilType[i];
-        if (type != 2 && type != 3) {
+        if (!soil::isCohesive(type)) {
             continue;
         }
         if (std::fabs(profile.NC.top[i]) > 1e-9f || std::fabs(profile.NC.bottom[i]) > 1e-9f) {
             continue;
         }
-        const float limit = type == 2 ? 9.0f : 7.0f;
+        const float limit = soil::isClay(type) ? 9.0f : 7.0f;
         auto factorAt = [&](float z) {
             // Without a diameter the depth ratio is unbounded and the factor reaches its limit.
             if (problem.DSTART <= 0.0f) {
@@ -139,7 +148,7 @@ void setDefaultBearingFactors(const ProblemValues& problem, Profile& profile) {
 
 void clearCohesiveFrictionAngles(Profile& profile) {
     for (int i = 2; i <= lastLayer(profile); ++i) {
-        if (profile.soilType[i] == 2 || profile.soilType[i] == 3) {
+        if (soil::isCohesive(profile.soilType[i])) {
             profile.PHI.top[i] = 0.0f;
             profile.PHI.bottom[i] = 0.0f;
         }
@@ -149,6 +158,7 @@ void clearCohesiveFrictionAngles(Profile& profile) {
 void prepareProfile(ProblemValues& problem, Profile& profile, Messages& messages) {
     normaliseShaftGeometry(problem);
     convertToInternalUnits(problem, profile);
+    roundTopLength(problem);
     setDefaultSideCoefficients(problem, profile, messages);
     setDefaultBearingFactors(problem, profile);
     clearCohesiveFrictionAngles(profile);

@@ -10,22 +10,24 @@
 //   interpolateInLayer(profile, property, layer, dz)  a property dz feet below the layer top.
 #pragma once
 
+#include "EngineConstants.h"
 #include "MethodMessages.h"
 #include "PassState.h"
 #include "Problem.h"
 
 namespace vorlan::engine {
 
-inline constexpr float kFeetPerMetre = 3.2808f;
-inline constexpr float kPcfPerKnPerCubicMetre = 6.3659f;
-inline constexpr float kPsfPerKilopascal = 20.885f;
-inline constexpr float kTonsPerKilonewton = 0.1124f;
-
 void prepareProfile(ProblemValues& problem, Profile& profile, Messages& messages);
 
 // The parts of prepareProfile, in the order it runs them.
 void normaliseShaftGeometry(ProblemValues& problem);
 void convertToInternalUnits(ProblemValues& problem, Profile& profile);
+// TOPLENG (ft) taken up to the next whole foot, so the layer holding it is stepped in whole
+// feet from it and no step reaches into the layer below; a value within 0.01 ft of a whole
+// foot counts as that foot (1.524 m is 5 ft). The value as entered is kept for the shaft
+// block.
+float topLengthInWholeFeet(float topLength);
+void roundTopLength(ProblemValues& problem);
 void setDefaultSideCoefficients(const ProblemValues& problem, Profile& profile, Messages& messages);
 void setDefaultBearingFactors(const ProblemValues& problem, Profile& profile);
 void clearCohesiveFrictionAngles(Profile& profile);

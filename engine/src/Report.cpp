@@ -9,8 +9,6 @@ namespace vorlan::engine {
 
 namespace {
 
-constexpr float kPsiPerTsf = 2000.0f / 144.0f;
-
 // A label padded with blanks to its width and followed by "=", then the value as E10.3.
 void labelledValue(FixedWriter& out, std::string_view label, int width, float value) {
     std::string padded(label);
@@ -33,27 +31,27 @@ struct EchoUnits {
 };
 
 void writeLayerHeading(FixedWriter& out, int type, int number) {
-    switch (type) {
-    case 1:
+    switch (static_cast<SoilType>(type)) {
+    case SoilType::Sand:
         out.spaces(5).text("LAYER NO").integer(number, 2).text("----SAND");
         break;
-    case 2:
+    case SoilType::Clay:
         out.spaces(5).text("LAYER NO").integer(number, 2).text("----CLAY");
         break;
-    case 3:
+    case SoilType::Shale:
         out.spaces(5).text("LAYER NO").integer(number, 2).text("----CLAY SHALE");
         break;
-    case 4:
-    case 7:
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRock:
         out.spaces(4).text("LAYER NO").integer(number, 3).text("----STRONG ROCK");
         break;
-    case 5:
+    case SoilType::IntermediateGeomaterial:
         out.spaces(4).text("LAYER NO").integer(number, 3).text("----DECOMPOSED ROCK");
         break;
-    case 6:
+    case SoilType::WeakRock:
         out.spaces(4).text("LAYER NO").integer(number, 3).text("----WEAK ROCK");
         break;
-    case 8:
+    case SoilType::GravellySand:
         out.spaces(4).text("LAYER NO").integer(number, 3).text("----GRAVELLEY SAND");
         break;
     default:
@@ -67,7 +65,7 @@ void writeLayerHeading(FixedWriter& out, int type, int number) {
 void writeCoefficientLines(FixedWriter& out, const Profile& profile, int layer, bool top) {
     const int type = profile.soilType[layer];
     const auto pick = [&](const TopBottom& p) { return top ? p.top[layer] : p.bottom[layer]; };
-    if (type == 1) {
+    if (soil::isSand(type)) {
         if (profile.KOPT[layer] < 2) {
             labelledValue(out, "LATERAL EARTH-PRESSURE COEFFICIENT-K", 50,
                           pick(profile.sideCoefficient));
@@ -75,7 +73,7 @@ void writeCoefficientLines(FixedWriter& out, const Profile& profile, int layer, 
             labelledValue(out, "SKIN FRICTION COEFFICIENT- BETA", 50,
                           pick(profile.sideCoefficient));
         }
-    } else if (type == 2 || type == 3) {
+    } else if (soil::isCohesive(type)) {
         labelledValue(out, "STRENGTH REDUCTION FACTOR-ALPHA", 50, pick(profile.sideCoefficient));
         labelledValue(out, "END BEARING COEFFICIENT-Nc", 50, pick(profile.NC));
     }
@@ -100,10 +98,10 @@ void writeGroupBlock(FixedWriter& out, const ProblemValues& problem, const Profi
                                       : "ELASTIC MODULUS FOR THE INTACT ROCK, LB/SQ IN.";
     const char* rqdLabel = "ROCK QUALITY DESIGNATION (RQD) %";
 
-    switch (type) {
-    case 1:
-    case 2:
-    case 3: {
+    switch (static_cast<SoilType>(type)) {
+    case SoilType::Sand:
+    case SoilType::Clay:
+    case SoilType::Shale: {
         labelledValue(
             out, si ? "UNDRAINED SHEAR STRENGTH, KN/SQ M" : "UNDRAINED SHEAR STRENGTH, LB/SQ FT",
             50, units.stress(pick(profile.CU)));
@@ -114,8 +112,8 @@ void writeGroupBlock(FixedWriter& out, const ProblemValues& problem, const Profi
         labelledValue(out, depthLabel, 50, depth);
         break;
     }
-    case 4:
-    case 7: {
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRock: {
         labelledValue(out, si ? "DIAMETER OF SOCKET,M" : "DIAMETER OF SOCKET, FT", 51,
                       units.length(pick(profile.BDS)));
         labelledValue(out, si ? "SPACING OF DISCONTINUITIES,M" : "SPACING OF DISCONTINUITIES,FT",
@@ -134,7 +132,7 @@ void writeGroupBlock(FixedWriter& out, const ProblemValues& problem, const Profi
         labelledValue(out, depthLabel, 51, depth);
         break;
     }
-    case 5: {
+    case SoilType::IntermediateGeomaterial: {
         labelledValue(
             out, si ? "ELASTIC MODULUS OF GRAVEL, KN/SQ M" : "ELASTIC MODULUS OF GRAVEL, LB/SQ IN",
             50, units.modulus(pick(profile.EL)));
@@ -145,7 +143,7 @@ void writeGroupBlock(FixedWriter& out, const ProblemValues& problem, const Profi
         labelledValue(out, depthLabel, 50, depth);
         break;
     }
-    case 6: {
+    case SoilType::WeakRock: {
         labelledValue(out, si ? "DIAMETER OF SOCKET, M" : "DIAMETER OF SOCKET, FT", 51,
                       units.length(pick(profile.BDS)));
         labelledValue(out, si ? "SLUMP OF CONCRETE, M" : "SLUMP OF CONCRETE, IN", 51,

@@ -7,12 +7,11 @@
 // a parameter says "display"; the blocks convert them for SI problems as they write.
 #pragma once
 
+#include "EngineConstants.h"
 #include "FixedWriter.h"
 #include "Problem.h"
 
 namespace vorlan::engine {
-
-inline constexpr float kCubicYardsPerCubicMetre = 1.3078f;
 
 // The factor-of-safety lines (allowable stress design only) with the values as entered.
 void writeFactorsOfSafety(FixedWriter& out, float FST, float FSB);

@@ -11,8 +11,6 @@ namespace vorlan::engine {
 
 namespace {
 
-constexpr float kPi = 3.1416f;
-constexpr float kTonsToKn = 8.896f;
 constexpr int kSocketSoilRounds = 200;
 
 std::size_t at(int position) {
@@ -65,8 +63,8 @@ float socketSoilTransfer(const SocketSoilCurve& curve, float m) {
 // Soil above a rock socket: gravelly sand and gravel follow the sand curves, shale and
 // every other type the clay curves.
 const SocketSoilCurve& socketSoilCurve(int soilType, int pass) {
-    const bool sand = soilType == 1 || soilType == 8 || soilType == 9;
-    if (sand) return pass == 1 ? kSocketSandFirstPass : kSocketSandSecondPass;
+    if (soil::takesSandSocketSoilCurve(soilType))
+        return pass == 1 ? kSocketSandFirstPass : kSocketSandSecondPass;
     return pass == 1 ? kSocketClayFirstPass : kSocketClaySecondPass;
 }
 
@@ -76,7 +74,7 @@ void convertToDisplay(float& load, float& movement, bool si) {
     if (!(movement > 0)) return;
     if (si) {
         movement /= kFeetPerMetre;
-        load *= kTonsToKn;
+        load *= kKilonewtonsPerTon;
     } else {
         movement *= 12.0f;
     }
@@ -179,7 +177,7 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
         const float thickness = profile.DEPTH[at(tip)] - profile.topDepth[at(tip)];
         sigma += 0.5f * thickness * meanOf(profile.GAMMA, tip);
         const float middle = profile.topDepth[at(tip)] + 0.5f * thickness;
-        if (input.WTD < middle) sigma -= 62.4f * (middle - input.WTD);
+        if (input.WTD < middle) sigma -= kWaterUnitWeight * (middle - input.WTD);
     }
     const float N = interpolate(profile, profile.BLOWS, tip, depth);
 
@@ -197,13 +195,14 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
         Em = 46545.4f * std::pow(N, 0.82f);
         rho = profile.BLOWS.top[at(tip)] / profile.BLOWS.bottom[at(tip)];
     }
-    const float OCR = 0.2f * N * 2115.7f / sigma;
+    const float OCR = 0.2f * N * kRockAtmosphericPressure / sigma;
 
     const float lambdaR = 2.6f * input.Ec * 2000.0f / Em;
     const float zeta = std::log((0.25f + (2.5f * rho * (1 - nu) - 0.25f) * 2.5f) * 2 * lambda);
     const float muL = std::sqrt(2 / (zeta * lambdaR)) * 2 * lambda;
     const float T = std::tanh(muL);
-    const float Ip = 4 * (1 + nu) * (1 + 8 * T * lambda / (2.5f * kPi * (1 - nu) * lambdaR * muL)) /
+    const float Ip = 4 * (1 + nu) *
+                     (1 + 8 * T * lambda / (2.5f * kPiRock * (1 - nu) * lambdaR * muL)) /
                      (16 / (1 - nu) + 12.5664f * rho * T * lambda / (zeta * muL));
 
     const float Qs = input.QS * 2000.0f;
@@ -215,7 +214,7 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
         p.topLoad = P1 * static_cast<float>(i) / 10 / 2000;
     }
     const float qmax = 2.1459f * sigma * std::pow(OCR, 0.8f);
-    const float baseLoad = qmax * kPi * Ds * Ds / 4;
+    const float baseLoad = qmax * kPiRock * Ds * Ds / 4;
     const float Pt = baseLoad + Qs;
     result.baseResistance = baseLoad / 2000;
     const float dw = (1 - nu) * (1 + nu) * (Pt - P1) / Ds / (0.4f * Em);
@@ -240,19 +239,14 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
     const Profile& profile = *input.profile;
     const int tip = input.tipLayer;
 
-    float socketTop = 0;
-    for (int j = 2; j <= profile.NLAY; ++j) {
-        if (profile.soilType[at(j)] > 5) {
-            socketTop = profile.topDepth[at(j)];
-            break;
-        }
-    }
+    const int socketLayer = weakRockSocketLayer(profile);
+    const float socketTop = socketLayer > 0 ? profile.topDepth[at(socketLayer)] : 0.0f;
     const float Ls = input.designDepth - socketTop;
     const float Ds = socketDiameterRatio(input) * socketDiameterAt(profile, tip, input.designDepth);
     const float sideLimit = input.QS * 2000.0f;
     const float sideAbove = input.sideAboveWeakRock * 2000.0f;
     const float EcPsi = input.Ec * 2000.0f / 144.0f;
-    const float As = Ds * Ds * 0.7854f * 144.0f;
+    const float As = Ds * Ds * kQuarterPi * 144.0f;
 
     constexpr std::array<float, 3> lastRatios{0.0125f, 0.025f, 0.05f};
     for (int i = 1; i <= kSettlementPoints; ++i) {
@@ -262,15 +256,15 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
         const WeakRockResponse r = input.weakRock ? input.weakRock(wt) : WeakRockResponse{};
         const float Kf =
             r.theta <= r.n ? r.theta : r.n + (1 - r.n) * (r.theta - r.n) / (r.theta - 2 * r.n + 1);
-        const float Ps = std::min(r.fa * Kf * kPi * Ds * Ls + sideAbove, sideLimit);
-        const float Pb = kPi * Ds * Ds * r.qb / 4;
+        const float Ps = std::min(r.fa * Kf * kPiRock * Ds * Ls + sideAbove, sideLimit);
+        const float Pb = kPiRock * Ds * Ds * r.qb / 4;
         const float load = Ps + Pb; // lb
-        result.baseResistance = Ds * Ds * r.qb * 0.7854f / 2000;
+        result.baseResistance = Ds * Ds * r.qb * kQuarterPi / 2000;
         const float shortening = load * socketTop * 12 / (EcPsi * As); // in
         SettlementPoint& p = result.curve[at(i - 1)];
         if (input.si) {
-            p.topMovement = wt / kFeetPerMetre + 0.0254f * shortening;
-            p.topLoad = load / 2000 * kTonsToKn;
+            p.topMovement = wt / kFeetPerMetre + kMetresPerInch * shortening;
+            p.topLoad = load / 2000 * kKilonewtonsPerTon;
         } else {
             p.topMovement = 12 * wt + shortening;
             p.topLoad = load / 2000;
@@ -280,16 +274,20 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
     return result;
 }
 
+int rockZoneTopLayer(const Profile& profile, int tip) {
+    // As many layers, ending at the tip layer, as there are rock layers down to it.
+    int rockCount = 0;
+    for (int j = 2; j <= tip; ++j)
+        if (soil::inRockSocketZone(profile.soilType[at(j)])) ++rockCount;
+    return std::max(1, tip - rockCount);
+}
+
 RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutputs& outputs) {
     RockCurveResult result;
     const Profile& profile = *input.profile;
     const int tip = input.tipLayer;
 
-    // The rock zone: as many layers, ending at the tip layer, as there are rock layers.
-    int rockCount = 0;
-    for (int j = 2; j <= tip; ++j)
-        if (profile.soilType[at(j)] >= 4) ++rockCount;
-    const int aboveZone = std::max(1, tip - rockCount);
+    const int aboveZone = rockZoneTopLayer(profile, tip);
     const float zr = profile.DEPTH[at(aboveZone)];
     const float Ls = input.recordedDepth - zr;
     float weightedModulus = 0;
@@ -323,10 +321,10 @@ RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutp
                               : lastRatios[at(i - 13)];
             r = std::min(r, rLimit);
             const float P = r * Ds * Ds * Em / Ip;
-            const float wz = Ls * P / (Ec * 0.7854f * Ds * Ds) + r * Ds;
+            const float wz = Ls * P / (Ec * kQuarterPi * Ds * Ds) + r * Ds;
             const float m = previousHead[at(i - 1)];
             const float Pu = m <= 0.017f ? sideAboveRock * m / 0.017f : sideAboveRock;
-            float headMovement = zr * Pu / (Ec * 0.7854f * Ds * Ds) + wz;
+            float headMovement = zr * Pu / (Ec * kQuarterPi * Ds * Ds) + wz;
             float headLoad = Pu + P;
 
             if (soilAbove) {
@@ -343,7 +341,7 @@ RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutp
                     float Ptop = Pb + Qi * kb;
                     float mt = mb;
                     for (int round = 0; round < kSocketSoilRounds; ++round) {
-                        mt = mb + thickness * Ptop / (0.7854f * D * D * Ec * D);
+                        mt = mb + thickness * Ptop / (kQuarterPi * D * D * Ec * D);
                         const float kt = socketSoilTransfer(curve, mt);
                         const float next = Pb + Qi * (kb + kt) / 2;
                         const float change = std::fabs(next - Ptop);

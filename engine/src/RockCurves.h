@@ -82,6 +82,11 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
 RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutputs& outputs);
 RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutputs& outputs);
 
+// The layer just above the rock zone of a rock socket whose tip is in layer tip: the zone is
+// as many layers, ending at the tip layer, as there are rock layers down to it. Its bottom
+// depth is the top of the zone, zr.
+int rockZoneTopLayer(const Profile& profile, int tip);
+
 // Influence factor of a rock socket of slenderness λ for the modulus ratio e = Ec/Em.
 float socketInfluenceFactor(float slenderness, float modulusRatio);
 // Rock mass modulus / intact modulus for an RQD in percent.

@@ -10,7 +10,8 @@ float sandBeta(float z, float blows);
 float gravellySandBeta(float z);
 // Gravel: beta = 3.4 exp(-0.085 * 0.3048 z), clamped to 0.25 .. 3.0.
 float gravelBeta(float z);
-// Clay and shale: alpha from su / pa with pa = 2116.8 psf.
+// Clay and shale: alpha from su / pa with pa = 2116.8 psf: 0.55 up to 1.5, then down by 0.1
+// per unit to 0.45 at 2.5, and 0.45 beyond.
 float cohesiveAlpha(float undrainedStrength);
 // The range every computed coefficient of sand, rock and gravels is held to.
 float clampedSideCoefficient(float value);

@@ -12,9 +12,6 @@ namespace vorlan::engine {
 
 namespace {
 
-constexpr float kRockAtmosphericPressure = 2115.7f; // psf
-constexpr float kDegreesToRadians = 3.1416f / 180.0f;
-
 bool warnOnce(PassState& pass, int layer, LayerWarning warning) {
     auto& given = pass.warned[layer];
     const auto bit = static_cast<std::size_t>(warning);
@@ -50,13 +47,10 @@ void writeClayBlowCountWarning(FixedWriter& out) {
     out.emptyLines(2);
 }
 
-int firstWeakOrStrongerLayer(const Profile& profile, int fallback) {
-    for (int i = 2; i <= std::min(profile.NLAY, kTablePositions); ++i) {
-        if (profile.soilType[i] > 5) {
-            return i;
-        }
-    }
-    return fallback;
+// The layer that starts the weak-rock socket; the weak-rock layer itself when none does.
+int socketStartLayer(const Profile& profile, int layer) {
+    const int first = weakRockSocketLayer(profile);
+    return first > 0 ? first : layer;
 }
 
 // Kf of the weak-rock method: theta up to n, then the hyperbola towards 1.
@@ -120,8 +114,8 @@ float frictionAngleFromBlows(float blows, float verticalStress) {
 WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
                                     const StepValues& v, float socketLength, float socketMovement,
                                     PassState& pass, Messages& messages) {
-    const int firstRock = firstWeakOrStrongerLayer(profile, layer);
-    const float interfaceFriction = v.interfaceFriction * kDegreesToRadians;
+    const int firstRock = socketStartLayer(profile, layer);
+    const float interfaceFriction = v.interfaceFriction * kRockDegreesToRadians;
     const float qu = v.rockStrength;
     const float socketDiameter = pass.diameterRatio * v.socketDiameter;
     pass.weakRockModulusSum += v.modulus;
@@ -145,7 +139,7 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
     const float concreteHead =
         std::min((profile.topDepth[firstRock] + pass.designDepth) / 2.0f, 40.0f);
     const float slumpFactor = interpolateFamily(charts::slumpFactor, concreteHead, v.slump);
-    const float normalStress = 150.0f * slumpFactor * std::max(concreteHead, 0.0f);
+    const float normalStress = kConcreteUnitWeight * slumpFactor * std::max(concreteHead, 0.0f);
 
     const float alpha =
         interpolateFamily(charts::rockAlpha, normalStress / kRockAtmosphericPressure, qu);
@@ -199,7 +193,7 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
 
     if (fa > 0.0f && gamma != 0.0f) {
         result.theta =
-            massModulus * 2000.0f * omega * settlement / (socketLength * kRockPi * gamma * fa);
+            massModulus * 2000.0f * omega * settlement / (socketLength * kPiRock * gamma * fa);
     }
     if (fa <= 0.0f) {
         result.shearStrength = 0.0f;
@@ -211,11 +205,11 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
     }
 
     if (gamma > 0.0f) {
-        const float modulusKpa = massModulus * 2.0f * 47.88f;
-        const float lengthMm = socketLength * 12.0f * 25.4f;
-        const float settlementMm = std::max(settlement, 0.0f) * 12.0f * 25.4f;
+        const float modulusKpa = massModulus * 2.0f * kKilopascalsPerKsf;
+        const float lengthMm = socketLength * 12.0f * kMillimetresPerInch;
+        const float settlementMm = std::max(settlement, 0.0f) * 12.0f * kMillimetresPerInch;
         const float bracket =
-            200.0f * (rootLambda - omega) * (1.0f + lambda) / (kRockPi * lengthMm * gamma);
+            200.0f * (rootLambda - omega) * (1.0f + lambda) / (kPiRock * lengthMm * gamma);
         if (bracket < 0.0f) {
             layerWarning(pass, messages, layer, LayerWarning::WeakRockBaseUndefined,
                          "THE WEAK-ROCK BASE FORMULA HAS NO VALUE FOR THIS SOCKET.",
@@ -223,8 +217,9 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
         } else {
             const float qbKpa = 0.0134f * modulusKpa * (lambda / (1.0f + lambda)) *
                                 std::pow(bracket, 0.67f) * std::pow(settlementMm, 0.67f);
-            result.qb = std::min(qbKpa * 20.88f, 2.5f * qu);
-            result.baseResistance = result.qb * socketDiameter * socketDiameter * 0.7854f / 2000.0f;
+            result.qb = std::min(qbKpa * kPsfPerKilopascalWeakRockBase, 2.5f * qu);
+            result.baseResistance =
+                result.qb * socketDiameter * socketDiameter * kQuarterPi / 2000.0f;
         }
     }
     return result;
@@ -232,7 +227,7 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
 
 SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile, int layer,
                             float dz, PassState& pass, Messages& messages) {
-    const int firstRock = firstWeakOrStrongerLayer(profile, layer);
+    const int firstRock = socketStartLayer(profile, layer);
     float socketLength = std::max(dz, profile.BDS.bottom[firstRock]);
     if (socketLength < 0.0f) {
         socketLength = 1.0f;
@@ -273,7 +268,7 @@ SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, fl
     SocketResult result;
     result.shearStrength = stress * k0 * std::tan(0.75f * phi);
     const float qmax = 2.1459f * stress * std::pow(ocr, 0.8f);
-    result.baseResistance = qmax * kRockPi * socketDiameter * socketDiameter / 4.0f / 2000.0f;
+    result.baseResistance = qmax * kPiRock * socketDiameter * socketDiameter / 4.0f / 2000.0f;
     return result;
 }
 
@@ -284,12 +279,12 @@ float sideCoefficientAtStep(const Profile& profile, int layer, float z, float dz
         return coefficient;
     }
     const int type = profile.soilType[layer];
-    if (type == 1 && profile.KOPT[layer] > 1) {
+    if (soil::isSand(type) && profile.KOPT[layer] > 1) {
         coefficient = sandBeta(z, blows);
     }
     coefficient = clampedSideCoefficient(coefficient);
-    if (type == 8 || type == 9) {
-        coefficient = type == 8 ? gravellySandBeta(z) : gravelBeta(z);
+    if (soil::isGravel(type)) {
+        coefficient = soil::is(type, SoilType::GravellySand) ? gravellySandBeta(z) : gravelBeta(z);
         if (blows <= 25.0f) {
             writeGravelBlowCountWarning(messages.report);
             writeGravelBlowCountWarning(messages.notes);
@@ -305,21 +300,21 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
     SideResult result;
 
     v.coefficient = sideCoefficientAtStep(profile, layer, z, dz, v.blows, messages);
-    if (problem.computationMode == 1 && (type == 5 || type == 6)) {
+    if (problem.computationMode == 1 && soil::usesSocketMethod(type)) {
         pass.designDepth =
             (profile.topDepth[layer] + profile.DEPTH[layer]) / 2.0f + problem.TOPLENG;
     }
 
     float s = v.verticalStress * std::tan(v.phi) + v.cohesion;
-    if (type == 1 && v.phi < 1e-5f) {
-        v.phi = frictionAngleFromBlows(v.blows, v.verticalStress) * kDegreesToRadians;
+    if (soil::isSand(type) && v.phi < 1e-5f) {
+        v.phi = frictionAngleFromBlows(v.blows, v.verticalStress) * kRockDegreesToRadians;
         s = v.verticalStress * std::tan(v.phi) + v.cohesion;
-    } else if (type == 2 && v.cohesion < 1e-5f) {
+    } else if (soil::isClay(type) && v.cohesion < 1e-5f) {
         s = v.blows * 0.1f * 2000.0f;
         writeClayBlowCountWarning(messages.report);
-    } else if (type == 3 && v.cohesion < 1e-5f) {
+    } else if (soil::isShale(type) && v.cohesion < 1e-5f) {
         s = v.blows * 2000.0f / 53.0f;
-    } else if (type == 4 || type == 7) {
+    } else if (soil::isStrongRock(type)) {
         const float q = std::min(v.rockStrength, v.concreteStrength);
         float c = 0.0f;
         if (q <= 40320.0f) {
@@ -330,16 +325,16 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
             v.coefficient = 2.5f;
         }
         // Type 4 rock stronger than 1000 psi carries base resistance only.
-        if (type == 4 && !problem.uplift() && q > 144000.0f) {
+        if (soil::isSideOrBaseRock(type) && !problem.uplift() && q > 144000.0f) {
             c = 0.0f;
         }
         s = c;
-    } else if (type == 5) {
+    } else if (soil::isGeomaterial(type)) {
         const SocketResult socket =
             intermediateGeomaterialMethod(profile, layer, z, problem.WTD, pass, messages);
         s = socket.shearStrength;
         result.socketBase = socket.baseResistance;
-    } else if (type == 6) {
+    } else if (soil::isWeakRock(type)) {
         const SocketResult socket = weakRockMethod(problem, profile, layer, dz, pass, messages);
         s = socket.shearStrength;
         result.socketBase = socket.baseResistance;
@@ -353,7 +348,8 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
     }
     result.shearStrength = s;
 
-    const bool betaFormulation = (type == 1 && profile.KOPT[layer] >= 2) || type == 8 || type == 9;
+    const bool betaFormulation =
+        (soil::isSand(type) && profile.KOPT[layer] >= 2) || soil::isGravel(type);
     float f = 0.0f;
     if (betaFormulation) {
         float stressTsf = v.midStepStress / 2000.0f;
@@ -361,10 +357,10 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
             stressTsf *= problem.upliftReduction;
         }
         f = stressTsf * v.coefficient;
-        if (type != 9) {
+        if (!soil::is(type, SoilType::Gravel)) {
             f = std::min(f, 2.1f);
         }
-    } else if (type == 5 || type == 6) {
+    } else if (soil::usesSocketMethod(type)) {
         f = s / 2000.0f;
     } else {
         f = s * v.coefficient / 2000.0f;
@@ -374,11 +370,11 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
     }
     result.f = f;
 
-    result.perimeter = kPi * pass.D;
-    if (type >= 4 && type <= 7) {
+    result.perimeter = kPiShaft * pass.D;
+    if (soil::isRockOrGeomaterial(type)) {
         const float socketDiameter = pass.diameterRatio * v.socketDiameter;
         if (socketDiameter >= 0.001f) {
-            result.perimeter = kPi * socketDiameter;
+            result.perimeter = kPiShaft * socketDiameter;
         }
     }
     return result;

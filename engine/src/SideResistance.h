@@ -6,14 +6,12 @@
 // StepComputation.h does that and then calls sideResistanceAtStep).
 #pragma once
 
+#include "EngineConstants.h"
 #include "MethodMessages.h"
 #include "PassState.h"
 #include "Problem.h"
 
 namespace vorlan::engine {
-
-inline constexpr float kPi = 3.142f;      // perimeters and base areas
-inline constexpr float kRockPi = 3.1416f; // the rock and geomaterial methods
 
 // Friction angle (degrees) of sand from SPT N and the vertical effective stress (psf).
 float frictionAngleFromBlows(float blows, float verticalStress);

@@ -34,7 +34,7 @@ void interpolateStepValues(const ProblemValues& problem, const Profile& profile,
         return interpolateGuarded(profile, property, layer, dz);
     };
     values.unitWeight = at(profile.GAMMA);
-    values.phi = at(profile.PHI) * 3.1416f / 180.0f;
+    values.phi = at(profile.PHI) * kPiRock / 180.0f;
     values.blows = at(profile.BLOWS);
     values.nc = at(profile.NC);
     values.cohesion = at(profile.CU);
@@ -62,12 +62,12 @@ StepResult computeStep(const ProblemValues& problem, const Profile& profile, con
     StepValues& values = pass.atStep[layer];
     interpolateStepValues(problem, profile, layer, step.dz, values);
 
-    if ((type >= 1 && type <= 3) || type == 5) {
+    if (soil::checksUnitWeight(type)) {
         if (values.unitWeight < 50.0f) {
             writeUnitWeightError(messages.notes);
         }
     }
-    if (type == 1 && values.blows < 0.001f && values.phi * 180.0f / 3.1416f < 0.001f) {
+    if (soil::isSand(type) && values.blows < 0.001f && values.phi * 180.0f / kPiRock < 0.001f) {
         writeSandStrengthError(messages.notes);
     }
 

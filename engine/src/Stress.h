@@ -3,11 +3,10 @@
 // psf.
 #pragma once
 
+#include "EngineConstants.h"
 #include "Problem.h"
 
 namespace vorlan::engine {
-
-inline constexpr float kWaterUnitWeight = 62.4f;
 
 // Overburden at TOPLENG taken from the layer that holds that depth (top at or above
 // TOPLENG, bottom below it): TOPLENG times the mean of the layer's top unit weight and its

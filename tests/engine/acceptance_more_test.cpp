@@ -168,7 +168,7 @@ TEST(AcceptanceMore, SiClayOverSandConvertsInAndOut) {
 //   B = 7.5 ft, Hb = (7.5 - 3) / (2 tan 45) + 0.25 = 2.5 ft, A = 3.142 * 56.25 / 4 = 44.185 sq ft
 //   Vb = [0.25 * 44.185 + 3.142 * 2.25 / 3 * (14.0625 + 2.25 + 5.625)] / 27 = 2.3238 cu yd
 //   bottom zone = 1 (BS rounded) + 2.5; first stored length round(5 + 1.4 + 2.5) + 1 = 10 ft;
-//   the 9 ft increment row extrapolates QS below zero and takes half of the 12 ft row
+//   no increment row is shorter than that (a 9 ft row would have to be made up)
 //   volume(20) = (20 - 2.5) * 7.0695 / 27 + 2.3238 = 6.906; QS(20) sums z = 6 .. 16
 //   (the side stops 3.5 ft above the tip), f = 0.55 * cu(z) / 2000 on 9.426 ft
 //   QB with Fr (B > 6.25): at z = 30 b = 0.45 sqrt(2.1) = 0.652, a = 0.0155 -> 0.015,
@@ -182,9 +182,8 @@ TEST(AcceptanceMore, BelledShaftInClay) {
     EXPECT_NE(report.find("IGNORED BOTTOM PORTION    =    1.400  FT."), std::string::npos);
     EXPECT_NE(report.find("VOLUME OF UNDERREAM       =    2.324  CU.YDS."), std::string::npos);
     const auto rows = firstTable(report);
-    ASSERT_EQ(rows.size(), 22u); // 9 .. 30 ft
-    EXPECT_EQ(rows.begin()->first, 9.0);
-    expectRow(rows, 9.0, {3.72, 6.38, 141.67, 148.05, 53.60, 49.78, 30.77});
+    ASSERT_EQ(rows.size(), 21u); // 10 .. 30 ft
+    EXPECT_EQ(rows.begin()->first, 10.0);
     expectRow(rows, 10.0, {4.29, 4.20, 279.46, 283.66, 97.35, 94.83, 66.16});
     expectRow(rows, 20.0, {6.91, 49.04, 303.82, 352.87, 150.32, 120.89, 51.10});
     expectRow(rows, 30.0, {9.52, 99.07, 347.18, 446.25, 214.80, 155.35, 46.85});

@@ -1,8 +1,6 @@
 // The capacity driver on small problems whose capacity tables follow by hand from the
 // side and base formulas.
-#include "Driver.h"
-#include "InputStage.h"
-#include "RecordReader.h"
+#include "driver_run.h"
 
 #include <gtest/gtest.h>
 
@@ -13,38 +11,6 @@
 
 namespace vorlan::engine {
 namespace {
-
-// One driver run over an input text, everything in memory.
-struct DriverRun {
-    explicit DriverRun(const std::string& text) : input(text) {
-        RecordReader reader(input, "test.vrd");
-        InputStageOutputs outputs{reportWriter, consoleWriter, notesWriter};
-        readInputData(reader, problem, profile, outputs);
-        CapacityDriver driver(problem, profile,
-                              DriverStreams{reportWriter, consoleWriter, notesWriter, plot, tz});
-        code = driver.run();
-        passes = driver.passes();
-        best = driver.mostEfficient();
-    }
-    const ResultRow& row(std::size_t pass, float length) const {
-        for (const ResultRow& r : passes.at(pass).rows) {
-            if (std::fabs(r.length - length) < 1e-3f) {
-                return r;
-            }
-        }
-        throw std::runtime_error("no row at that length");
-    }
-
-    std::istringstream input;
-    std::ostringstream report, console, notes, plot;
-    FixedWriter reportWriter{report}, consoleWriter{console}, notesWriter{notes};
-    MemoryLoadTransferFile tz;
-    ProblemValues problem;
-    Profile profile;
-    int code = -1;
-    std::vector<PassSummary> passes;
-    MostEfficientShaft best;
-};
 
 struct ClayProblem {
     int mode = 2;
@@ -382,12 +348,48 @@ TEST(CapacityDriverTest, LrfdSpecifyLoadRowsShowFactoredValues) {
     ClayProblem clay;
     clay.mode = 1;
     clay.method = 1;
-    clay.loadOrLength = 60;
+    clay.loadOrLength = 104;
     DriverRun run(clay.text());
-    // 15 ft: LRFD QS = 0.8 * 77.7645 = 62.21, LRFD QB = 0.7 * 63.6255 = 44.54, sum 106.75
+    // 15 ft: LRFD QS = 0.8 * 77.7645 = 62.21, LRFD QB = 0.7 * 63.6255 = 44.54, sum 106.75,
+    // the first factored capacity above P = 104 (14 ft: 0.8 * 72.58 + 44.54 = 102.60)
     EXPECT_NE(run.report.str().find("     15.0     3.93    77.76    63.63   141.39    62.21    "
                                     "44.54    106.75\r\n"),
               std::string::npos);
+}
+
+TEST(CapacityDriverTest, SpecifyLoadComparesTheFactoredCapacityUnderLrfd) {
+    // Clay problem: per foot of side 5.1843 tons, QB 63.6255 tons at every tip; rows 1 to
+    // 33 ft (40 ft of clay less the 6 ft two-diameter zone and 1 ft).
+    //   LRFD capacity(L) = 0.8 * 5.1843 L + 0.7 * 63.6255 = 4.14744 L + 44.5379
+    //   ASD QDN(L)       = 63.6255 / 3 + 5.1843 L / 2    = 21.2085 + 2.59215 L
+    // P 60 under LRFD: 3 ft gives 56.98, 4 ft 61.13 -> 4 ft (QDN would give 15 ft).
+    // P 150 under LRFD: 25 ft gives 148.22, 26 ft 152.37 -> 26 ft (QDN reaches only 106.8
+    // at 33 ft: another soil layer would be asked for).
+    // P 200 under LRFD: 33 ft gives 181.4 -> another soil layer.
+    // P 60 under ASD: 14 ft gives 57.50, 15 ft 60.09 -> 15 ft, as before.
+    const struct {
+        int method;
+        float P;
+        float designLength; // 0: no length carries P
+    } cases[] = {{1, 60, 4}, {1, 150, 26}, {1, 200, 0}, {2, 60, 15}};
+    for (const auto& c : cases) {
+        ClayProblem clay;
+        clay.mode = 1;
+        clay.method = c.method;
+        clay.loadOrLength = c.P;
+        DriverRun run(clay.text());
+        const PassSummary& pass = run.passes.at(0);
+        if (c.designLength == 0) {
+            EXPECT_EQ(run.code, 3) << c.P;
+            EXPECT_FALSE(pass.designFound) << c.P;
+            EXPECT_NE(run.report.str().find("NEED ANOTHER SOIL LAYER"), std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(run.code, 0) << c.P;
+        ASSERT_TRUE(pass.designFound) << c.P;
+        const ResultRow& design = pass.rows.at(static_cast<std::size_t>(pass.designRow));
+        EXPECT_FLOAT_EQ(design.length, c.designLength) << c.method << ' ' << c.P;
+    }
 }
 
 TEST(CapacityDriverTest, RockNoteWhenTheDeepestLayerIsShale) {

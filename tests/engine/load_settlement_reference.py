@@ -90,12 +90,11 @@ def run(case, bound):
                     v = f if j == 0 else interp(length_table[j - 1][0], length_table[j - 1][1], l, f, d)
                     break
             tmax = v if v is not None else length_table[-1][1]
-        kind = "cohesionless" if typ == 1 else "cohesive"
+        kind = "cohesionless" if typ in (1, 8, 9) else "cohesive"
         zs = [0] + [r * D for r in SIDE_Z[kind]]
         ts = [0] + [r * tmax for r in SIDE_T[(kind, bound)]]
         curves.append((d, zs, ts))
-    last_type = layers[-1][0]
-    kind = "cohesionless" if last_type in (1, 8, 9) else "cohesive"
+    kind = "cohesionless" if case["tip_type"] in (1, 8, 9) else "cohesive"
     Dt = max(D, Db)
     tip_z = [0] + [r * Dt for r in BASE_Z]
     tip_q = [0] + [r * Qb for r in BASE_Q[(kind, bound)]]
@@ -153,15 +152,15 @@ def run(case, bound):
 
 # One sand layer stepped from 1 ft to 30 ft, side resistance growing with depth.
 SAND = dict(D=3, Db=3, L=20, zone=0, Qb=50, Ec=3.6e6, N=20,
-            layers=[(1, 1, 30, 0.1, 0.7)],
+            layers=[(1, 1, 30, 0.1, 0.7)], tip_type=1,
             lengths=[(0, 0)] + [(i, 0.1 + 0.6 * (i - 1) / 29) for i in range(1, 21)])
 # One clay layer, belled shaft with 2 ft of bottom zone.
 CLAY = dict(D=2.5, Db=5, L=16, zone=3, Qb=80, Ec=4.0e6, N=16,
-            layers=[(2, 1, 25, 0.5, 0.9)],
+            layers=[(2, 1, 25, 0.5, 0.9)], tip_type=2,
             lengths=[(0, 0)] + [(i, 0.5 + 0.4 * (i - 1) / 24) for i in range(1, 17)])
 
-# Sand 1-12 ft over clay 13-30 ft: the tip in the sand, the tip curve from the clay.
-LAYERED = dict(D=3, Db=3, L=20, zone=1, Qb=40, Ec=3.6e6, N=19,
+# Sand 1-12 ft over clay 13-30 ft: the tip at 20 ft in the clay, the cohesive tip curve.
+LAYERED = dict(D=3, Db=3, L=20, zone=1, Qb=40, Ec=3.6e6, N=19, tip_type=2,
                layers=[(1, 1, 12, 0.1, 0.3), (2, 13, 30, 0.4, 0.8)],
                lengths=[(0, 0)] + [(i, 0.1 + 0.03 * i) for i in range(1, 21)])
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ LoadSettlementInput sandShaft(CurveBound bound) {
     in.Qb = 50;
     in.segmentCount = 20;
     in.layers = {{1, 1, 30, 0.1f, 0.7f, 0, 0}};
+    in.tipSoilType = 1;
     in.lengthTable.push_back({0, 0});
     for (int i = 1; i <= 20; ++i)
         in.lengthTable.push_back({float(i), 0.1f + 0.6f * float(i - 1) / 29});
@@ -46,6 +48,7 @@ LoadSettlementInput clayShaft(CurveBound bound) {
     in.Qb = 80;
     in.segmentCount = 16;
     in.layers = {{2, 1, 25, 0.5f, 0.9f, 0, 0}};
+    in.tipSoilType = 2;
     in.lengthTable.push_back({0, 0});
     for (int i = 1; i <= 16; ++i)
         in.lengthTable.push_back({float(i), 0.5f + 0.4f * float(i - 1) / 24});
@@ -107,10 +110,11 @@ TEST(LoadSettlement, ClayShaftAveragedCurveMatchesReferenceMarch) {
 
 TEST(LoadSettlement, SandOverClayMatchesReferenceMarch) {
     // Sand stepped 1-12 ft over clay 13-30 ft; the clay's nodes start from the sand's
-    // bottom (144 in), its top node a foot in at 156.01 in. The tip sits in the sand but the
-    // deepest layer is clay, so the tip curve is the cohesive one:
+    // bottom (144 in), its top node a foot in at 156.01 in. The tip at 20 ft lies in the
+    // clay, so the tip curve is the cohesive one:
     // Qt = 0.395 x 80000 x 0.00001 / 0.18 = 1.7556 lb = 8.778e-4 tons.
     LoadSettlementInput in = sandShaft(CurveBound::Averaged);
+    in.tipSoilType = 2;
     in.bottomZone = 1;
     in.Qb = 40;
     in.segmentCount = 19;
@@ -134,30 +138,72 @@ TEST(LoadSettlement, SandOverClayMatchesReferenceMarch) {
     EXPECT_NE(s.tz.str().find("            6         10      0.1560E+03\r\n"), std::string::npos);
 }
 
-TEST(LoadSettlement, TipCurveFollowsTheDeepestLayer) {
+TEST(LoadSettlement, TipCurveFollowsTheTipLayerNotTheDeepest) {
     // First tip movement 0.00001 in on Dt = 36 in, Qb = 50 tons = 100000 lb:
-    // cohesionless 0.175 x 100000 x 0.00001 / 0.18, cohesive 0.395 x 100000 x 0.00001 / 0.18.
+    // cohesionless 0.175 x 100000 x 0.00001 / 0.18 = 4.861e-4 tons,
+    // cohesive     0.395 x 100000 x 0.00001 / 0.18 = 1.0972e-3 tons.
+    // The deepest layer entered is always of the other class, so a tip curve chosen by the
+    // deepest layer fails every case. That layer still decides whether the tip depth is
+    // checked against the profile: every type but sand.
     const struct {
+        int tipType;
         int deepestType;
         float tipLoadTons;
-    } cases[] = {{1, 4.861111e-4f},
-                 {2, 1.097222e-3f},
-                 {3, 1.097222e-3f},
-                 {8, 4.861111e-4f},
-                 {9, 4.861111e-4f}};
+        int errorBelowProfile;
+    } cases[] = {{1, 2, 4.861111e-4f, 4},
+                 {8, 3, 4.861111e-4f, 4},
+                 {9, 2, 4.861111e-4f, 4},
+                 {2, 1, 1.097222e-3f, 0},
+                 {3, 9, 1.097222e-3f, 4}};
     for (const auto& c : cases) {
         LoadSettlementInput in = sandShaft(CurveBound::Averaged);
+        in.tipSoilType = c.tipType;
         in.layers.push_back({c.deepestType, 31, 40, 0.7f, 0.7f, 0, 0});
         Streams s;
         const auto r = runLoadSettlementPass(in, s.outputs());
         ASSERT_EQ(r.error, 0);
-        EXPECT_NEAR(r.curve[0].tipLoad, c.tipLoadTons, 1e-9f) << c.deepestType;
-        // Gravel still has its tip depth checked against the profile.
+        EXPECT_NEAR(r.curve[0].tipLoad, c.tipLoadTons, 1e-9f) << c.tipType;
         in.tipDepth = 41;
         Streams below;
-        EXPECT_EQ(runLoadSettlementPass(in, below.outputs()).error, c.deepestType == 1 ? 0 : 4)
+        EXPECT_EQ(runLoadSettlementPass(in, below.outputs()).error, c.errorBelowProfile)
             << c.deepestType;
     }
+}
+
+TEST(LoadSettlement, GravelsTakeTheCohesionlessSideCurve) {
+    // Every soil type's node curve: the last point lies at 0.1 D on the cohesionless curve
+    // and at 0.02 D on the cohesive one; the first point is 0.335 (cohesionless) or 0.51
+    // (cohesive) of tmax on the averaged curves.
+    const struct {
+        int type;
+        float lastMovementRatio;
+        float firstTransferRatio;
+    } cases[] = {{1, 0.1f, 0.335f},
+                 {8, 0.1f, 0.335f},
+                 {9, 0.1f, 0.335f},
+                 {2, 0.02f, 0.51f},
+                 {3, 0.02f, 0.51f}};
+    for (const auto& c : cases) {
+        const NormalizedCurve curve = sideTransferCurve(c.type, CurveBound::Averaged);
+        EXPECT_FLOAT_EQ(curve.movementRatio.back(), c.lastMovementRatio) << c.type;
+        EXPECT_FLOAT_EQ(curve.valueRatio.front(), c.firstTransferRatio) << c.type;
+    }
+    // In a march: one gravel layer (type 9) in place of the sand of the sand shaft gives the
+    // sand shaft's curve point for point; as clay it does not.
+    LoadSettlementInput sand = sandShaft(CurveBound::Averaged);
+    LoadSettlementInput gravel = sand;
+    gravel.layers[0].soilType = 9;
+    gravel.tipSoilType = 9;
+    LoadSettlementInput clay = gravel;
+    clay.layers[0].soilType = 2;
+    Streams a, b, c;
+    const auto r1 = runLoadSettlementPass(sand, a.outputs());
+    const auto r2 = runLoadSettlementPass(gravel, b.outputs());
+    const auto r3 = runLoadSettlementPass(clay, c.outputs());
+    for (int i = 0; i < kSettlementPoints; ++i) {
+        EXPECT_EQ(r1.curve[std::size_t(i)].topLoad, r2.curve[std::size_t(i)].topLoad) << i;
+    }
+    EXPECT_GT(std::fabs(r3.curve[10].topLoad - r1.curve[10].topLoad), 0.01f);
 }
 
 TEST(LoadSettlement, BoundCurvesMatchReferenceAtFirstMovement) {

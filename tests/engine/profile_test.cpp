@@ -194,9 +194,9 @@ TEST(DefaultCoefficients, FollowTheRuleOfEachSoilTypeAtBothEnds) {
     // Sand with K and no rule of its own: 0.25.
     EXPECT_FLOAT_EQ(profile.sideCoefficient.top[sandK], 0.25f);
     // Clay: r = 3500 / 2116.8 = 1.65344, alpha = 0.55 - 0.1 * 0.15344 = 0.534656;
-    // r = 2.83 is past 2.5: 0.55.
+    // r = 2.83 is past 2.5: the rule's end value 0.45.
     EXPECT_NEAR(profile.sideCoefficient.top[clay], 0.534656f, 1e-5);
-    EXPECT_FLOAT_EQ(profile.sideCoefficient.bottom[clay], 0.55f);
+    EXPECT_FLOAT_EQ(profile.sideCoefficient.bottom[clay], 0.45f);
     // Gravelly sand: 2.0 at 0 ft clamped to 1.8; at 50 ft 2 - 0.15 * 15.24^0.75 = 0.84310.
     EXPECT_FLOAT_EQ(profile.sideCoefficient.top[gravellySand], 1.8f);
     EXPECT_NEAR(profile.sideCoefficient.bottom[gravellySand], 0.84310f, 1e-4);

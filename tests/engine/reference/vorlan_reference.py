@@ -27,6 +27,11 @@ class Layer:
         self.flagged = False
 
 
+# Soil classes of the layer picks and the load-transfer curves.
+WEAK_ROCK_SOCKET = (6, 7)   # the first such layer starts a weak-rock socket
+ROCK_ZONE = (4, 5, 6, 7)    # the layers counted into a rock-socket zone
+COHESIONLESS = (1, 8, 9)    # side and tip t-z curves
+
 def read_vrd(path):
     lines = open(path, newline="").read().replace("\r\n", "\n").split("\n")
     pos = [1]
@@ -102,6 +107,10 @@ def prepare(prob):
             prob["pdgh"] *= TON_PER_KN
         else:
             prob["pdgh"] *= FT_PER_M
+    # TOPLENG up to the next whole foot (within 0.01 ft of a whole foot counts as that foot)
+    prob["topleng_entered"] = prob["topleng"]
+    near = round(prob["topleng"])
+    prob["topleng"] = float(near if abs(prob["topleng"] - near) <= 0.01 else math.ceil(prob["topleng"]))
     for lay in prob["layers"]:
         if si:
             lay.bot *= FT_PER_M
@@ -132,7 +141,9 @@ def default_coef(lay, z, n, cu):
     t = lay.soil
     if t in (2, 3):
         r = cu / 2116.8
-        return 0.55 - 0.1 * (r - 1.5) if 1.5 < r < 2.5 else 0.55
+        if r <= 1.5:
+            return 0.55
+        return 0.55 - 0.1 * (r - 1.5) if r < 2.5 else 0.45
     v = 0.0
     if t == 1 and lay.kopt > 1:
         v = 1.5 - 0.135 * math.sqrt(z)
@@ -237,7 +248,7 @@ JOINTING = ([0.02, 0.05, 0.1, 0.3, 0.5, 1.0], [0.3, 0.45, 0.55, 0.7, 0.8, 1.0])
 def weak_rock(prob, st, lay, z, wt_ratio=0.05):
     """Weak-rock method at a step (or a curve point): returns (s psf, qb tons, details)."""
     layers = prob["layers"]
-    first = next(l for l in layers if l.soil > 5)
+    first = next(l for l in layers if l.soil in WEAK_ROCK_SOCKET)
     ls = max(z - lay.top, first.p["bds"][1])
     if ls < 0:
         ls = 1.0
@@ -533,7 +544,9 @@ def run_pass(prob, d, notes=None):
                    fqb=fqb, tip=tip)
         row["fqu"] = row["fqs"] + row["fqb"]
         rows.append(row)
-        if prob["mode"] == 1 and row["qdn"] > prob["pdgh"]:
+        # specify-load: the factored capacity under LRFD, QDN under ASD
+        capacity = row["fqu"] if prob["method"] == 1 else row["qdn"]
+        if prob["mode"] == 1 and capacity > prob["pdgh"]:
             row["design"] = True
             break
         if prob["mode"] == 2 and length >= prob["pdgh"]:
@@ -574,16 +587,16 @@ def increment_table(prob, rows, hb_ft=None):
         x = k * step
         if x > lmax + 1e-9:
             break
-        r = next(i for i in range(1, len(disp)) if disp[i]["length"] >= x - 1e-9)
-        a, b = disp[r - 1], disp[r]
-        frac = (x - a["length"]) / (b["length"] - a["length"])
-        row = {c: a[c] + (b[c] - a[c]) * frac for c in COLUMNS}
+        if x < disp[0]["length"] - 1e-9:
+            continue  # no row is made up above the first computed length
+        if len(disp) == 1:
+            row = {c: disp[0][c] for c in COLUMNS}
+        else:
+            r = next((i for i in range(1, len(disp)) if disp[i]["length"] >= x - 1e-9), len(disp) - 1)
+            a, b = disp[r - 1], disp[r]
+            frac = (x - a["length"]) / (b["length"] - a["length"])
+            row = {c: a[c] + (b[c] - a[c]) * frac for c in COLUMNS}
         row["length"] = x
-        if r == 1 and row["qs"] < 1e-5:
-            for c in ("qs", "qb", "qbd", "qdn", "quv"):
-                row[c] = disp[2][c] / 2
-            row["qu"] = row["qs"] + row["qb"]
-            row["volume"] = x * disp[1]["volume"] / disp[1]["length"]
         row["fqu"] = row["fqs"] + row["fqb"]
         if x >= top_bs - 1e-9 and x > top_bs + hb + 1e-9:
             if not (prob["si"] and prob["mode"] == 2 and x > prob["pdgh"] / div + 1e-9):
@@ -673,7 +686,7 @@ def geomaterial_curve(prob, res, design_row, use_layer_top=False):
 def weak_rock_curve(prob, res, design_row, qa_tons):
     """Head load (tons) and movement (in) of a shaft tipped in weak rock (English problems)."""
     dd, lay = design_depth(prob, res, design_row)
-    zs = next(l for l in prob["layers"] if l.soil > 5).top
+    zs = next(l for l in prob["layers"] if l.soil in WEAK_ROCK_SOCKET).top
     ls = dd - zs
     st = dict(res["st"])
     st["design_depth"] = dd
@@ -697,7 +710,7 @@ def weak_rock_curve(prob, res, design_row, qa_tons):
 
 def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
     """The weak-rock method at depth z with the socket length ls of the curve (its steps 2 to 11)."""
-    first = next(l for l in prob["layers"] if l.soil > 5)
+    first = next(l for l in prob["layers"] if l.soil in WEAK_ROCK_SOCKET)
     slump = interp(lay, "slump", z) * (1000 / 25.4 if prob["si"] else 1.0)
     rqd = interp(lay, "rqd", z)
     phirc = interp(lay, "phirc", z) * 3.1416 / 180
@@ -779,7 +792,7 @@ def rock_socket_curve(prob, res, design_row, side_at_layer_bottom):
     depth = design_row["length"] if prob["mode"] == 2 else design_row["length"] - rnd(prob["bs"]) - res["hb"]
     tip = tip_layer(prob, depth)
     ti = layers.index(tip)
-    c = sum(1 for l in layers[:ti + 1] if l.soil >= 4)
+    c = sum(1 for l in layers[:ti + 1] if l.soil in ROCK_ZONE)
     top_index = ti - c  # the layer whose bottom is the top of the rock zone
     zr = layers[top_index].bot if top_index >= 0 else 0.0
     ls = depth - zr
@@ -939,10 +952,11 @@ def soil_settlement(prob, res, pass_no, earlier=None):
         tmax = table_at(depths, fvals, x)
         if k < len(nodes) - 1:
             tmax = table_at(lengths, lf, x) if x < lengths[-1] else lf[-1]
-        kind = "cohesionless" if soil == 1 else "cohesive"
+        kind = "cohesionless" if soil in COHESIONLESS else "cohesive"
         curves.append((x, [(0.0, 0.0)] + [(r * d, tt * tmax) for r, tt in
                                           zip(SIDE_Z[kind], SIDE_T[(kind, pass_no)])]))
-    tip_kind = "cohesionless" if prob["layers"][-1].soil in (1, 8, 9) else "cohesive"
+    # the tip curve by the layer that holds the tip of the design shaft
+    tip_kind = "cohesionless" if design["tip"].soil in COHESIONLESS else "cohesive"
     dt = max(d, db)
     tip = [(0.0, 0.0)] + [(r * dt, q * qb) for r, q in zip(BASE_Z, BASE_Q[(tip_kind, pass_no)])]
     stiff = [(0.0, 0.7854 * d * d * ec), (L - zone, 0.7854 * d * d * ec), (L, 0.7854 * db * db * ec)]
