@@ -1,7 +1,9 @@
 #include "FixedWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -118,9 +120,13 @@ bool quickMantissa(double value, int decimals, long long& digits, int& exponent)
         lower *= 10;
     const long long upper = lower * 10;
     // The decimal exponent estimated from the binary one; the loop corrects it by one.
-    int binaryExponent = 0;
-    std::frexp(value, &binaryExponent);
-    int leading = static_cast<int>(std::floor(0.30103 * static_cast<double>(binaryExponent))) + 1;
+    // (from the exponent bits; only the rare subnormal value asks frexp)
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    int binaryExponent = static_cast<int>((bits >> 52) & 0x7ff) - 1022;
+    if (binaryExponent == -1022) std::frexp(value, &binaryExponent);
+    // floor(0.30103 binaryExponent) in whole numbers
+    const int scaled = binaryExponent * 30103;
+    int leading = (scaled >= 0 ? scaled / 100000 : -((-scaled + 99999) / 100000)) + 1;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const double y = scaledByPowerOfTen(value, decimals - leading);
         if (!std::isfinite(y)) return false;
@@ -385,65 +391,65 @@ std::string formatExponent(double value, int width, int decimals) {
 
 void TextBuffer::clear() {
     text_.clear();
-    numbers_.clear();
+    deferred_.clear();
 }
 
 std::string TextBuffer::text() const {
-    if (numbers_.empty()) return text_;
+    if (mode_ != Mode::Defer) return text_;
     std::string out;
-    out.reserve(text_.size() + numbers_.size() * 18);
-    std::size_t copied = 0;
-    for (const DeferredNumber& number : numbers_) {
-        out.append(text_, copied, number.at - copied);
-        copied = number.at;
-        switch (number.field) {
+    out.reserve(text_.size() + deferred_.size() * 12);
+    for (const Deferred& piece : deferred_) {
+        if (piece.field > Field::Spaces) out.append(piece.blanks, ' ');
+        switch (piece.field) {
+        case Field::Text:
+            out.append(text_, piece.run.at, piece.run.length);
+            break;
+        case Field::Spaces:
+            out.append(piece.run.length, ' ');
+            break;
         case Field::Integer:
-            appendInteger(out, number.integer, number.width, number.digits);
+            appendInteger(out, piece.integer, piece.width, piece.digits);
             break;
         case Field::Fixed:
-            appendFixed(out, number.real, number.width, number.digits);
+            appendFixed(out, piece.real, piece.width, piece.digits);
             break;
         case Field::Exponent:
-            appendExponent(out, number.real, number.width, number.digits);
+            appendExponent(out, piece.real, piece.width, piece.digits);
             break;
         }
+        if (piece.lineEnd) out += "\r\n";
     }
-    out.append(text_, copied);
     return out;
 }
 
 std::string TextBuffer::takeText() {
-    std::string out = numbers_.empty() ? std::move(text_) : text();
+    std::string out = mode_ == Mode::Defer ? text() : std::move(text_);
     clear();
     return out;
 }
 
 TextBuffer::int_type TextBuffer::overflow(int_type c) {
-    if (!traits_type::eq_int_type(c, traits_type::eof()) && mode_ != Mode::Discard)
-        text_ += traits_type::to_char_type(c);
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        const char ch = traits_type::to_char_type(c);
+        xsputn(&ch, 1);
+    }
     return traits_type::not_eof(c);
 }
 
 std::streamsize TextBuffer::xsputn(const char* s, std::streamsize n) {
-    if (mode_ != Mode::Discard) text_.append(s, static_cast<std::size_t>(n));
+    if (mode_ == Mode::Keep)
+        text_.append(s, static_cast<std::size_t>(n));
+    else if (mode_ == Mode::Defer)
+        deferText(std::string_view(s, static_cast<std::size_t>(n)));
     return n;
 }
 
-FixedWriter& FixedWriter::text(std::string_view s) {
-    if (buffer_ != nullptr) {
-        if (buffer_->mode_ != TextBuffer::Mode::Discard) buffer_->text_ += s;
-        return *this;
-    }
+FixedWriter& FixedWriter::streamText(std::string_view s) {
     out_->write(s.data(), static_cast<std::streamsize>(s.size()));
     return *this;
 }
 
-FixedWriter& FixedWriter::spaces(int n) {
-    if (buffer_ != nullptr) {
-        if (buffer_->mode_ != TextBuffer::Mode::Discard && n > 0)
-            buffer_->text_.append(static_cast<std::size_t>(n), ' ');
-        return *this;
-    }
+FixedWriter& FixedWriter::streamSpaces(int n) {
     static constexpr char kBlanks[] =
         "                                                                ";
     constexpr int kChunk = static_cast<int>(sizeof kBlanks) - 1;
@@ -452,48 +458,26 @@ FixedWriter& FixedWriter::spaces(int n) {
     return *this;
 }
 
-FixedWriter& FixedWriter::endLine() {
-    return text("\r\n");
-}
-
-bool FixedWriter::recorded(TextBuffer::Field field, double real, long long integer, int width,
-                           int digits) {
-    switch (buffer_->mode_) {
-    case TextBuffer::Mode::Keep:
-        return false;
-    case TextBuffer::Mode::Defer:
-        buffer_->numbers_.push_back({buffer_->text_.size(), real, integer,
-                                     static_cast<std::int16_t>(width),
-                                     static_cast<std::int16_t>(digits), field});
-        return true;
-    case TextBuffer::Mode::Discard:
-        break;
-    }
-    return true;
-}
-
-FixedWriter& FixedWriter::integer(long long value, int width, int minDigits) {
+// The numbers of a writer on a plain stream or on a TextStream that keeps its text.
+FixedWriter& FixedWriter::integerNow(long long value, int width, int minDigits) {
     if (buffer_ != nullptr) {
-        if (!recorded(TextBuffer::Field::Integer, 0.0, value, width, minDigits))
-            appendInteger(buffer_->text_, value, width, minDigits);
+        appendInteger(buffer_->text_, value, width, minDigits);
         return *this;
     }
-    return text(formatInteger(value, width, minDigits));
+    return streamText(formatInteger(value, width, minDigits));
 }
 
-FixedWriter& FixedWriter::fixed(double value, int width, int decimals) {
+FixedWriter& FixedWriter::fixedNow(double value, int width, int decimals) {
     if (buffer_ != nullptr) {
-        if (!recorded(TextBuffer::Field::Fixed, value, 0, width, decimals))
-            appendFixed(buffer_->text_, value, width, decimals);
+        appendFixed(buffer_->text_, value, width, decimals);
         return *this;
     }
-    return text(formatFixed(value, width, decimals));
+    return streamText(formatFixed(value, width, decimals));
 }
 
-FixedWriter& FixedWriter::exponent(double value, int width, int decimals) {
+FixedWriter& FixedWriter::exponentNow(double value, int width, int decimals) {
     if (buffer_ != nullptr) {
-        if (!recorded(TextBuffer::Field::Exponent, value, 0, width, decimals))
-            appendExponent(buffer_->text_, value, width, decimals);
+        appendExponent(buffer_->text_, value, width, decimals);
         return *this;
     }
     // The load-transfer detail writes thousands of these a pass: no allocation on the quick path.
@@ -502,7 +486,7 @@ FixedWriter& FixedWriter::exponent(double value, int width, int decimals) {
         out_->write(field, n);
         return *this;
     }
-    return text(formatExponent(value, width, decimals));
+    return streamText(formatExponent(value, width, decimals));
 }
 
 FixedWriter& FixedWriter::alpha(std::string_view s, int width) {

@@ -55,18 +55,81 @@ protected:
 
 private:
     friend class FixedWriter;
-    enum class Field : std::uint8_t { Integer, Fixed, Exponent };
-    struct DeferredNumber {
-        std::size_t at; // position in text_ where the field goes
-        double real;
-        long long integer;
+    enum class Field : std::uint8_t { Text, Spaces, Integer, Fixed, Exponent };
+    // One deferred piece of the text: a run of the text kept in text_, a run of blanks, or
+    // a number to format with the blanks before it and perhaps the line end after it.
+    struct Deferred {
+        union {
+            double real;
+            long long integer;
+            struct {
+                std::uint32_t at;     // a text run: where it starts in text_
+                std::uint32_t length; // a text run: its length; a run of blanks: its count
+            } run;
+        };
         std::int16_t width;
-        std::int16_t digits; // decimals, or the minimum digits of an integer
+        std::int16_t digits;  // decimals, or the minimum digits of an integer
+        std::uint16_t blanks; // a number: the blanks before it
         Field field;
+        bool lineEnd; // a number: the line ends after it
     };
+    static constexpr int kMostBlanks = 0xffff;
+
+    void deferText(std::string_view s) {
+        if (s.empty()) return;
+        if (!deferred_.empty()) {
+            Deferred& last = deferred_.back();
+            if (s == "\r\n" && last.field > Field::Spaces && !last.lineEnd) {
+                last.lineEnd = true;
+                return;
+            }
+            // a run that continues the last one joins it
+            if (last.field == Field::Text && last.run.at + last.run.length == text_.size()) {
+                last.run.length += static_cast<std::uint32_t>(s.size());
+                text_ += s;
+                return;
+            }
+        }
+        Deferred piece{};
+        piece.run = {static_cast<std::uint32_t>(text_.size()),
+                     static_cast<std::uint32_t>(s.size())};
+        piece.field = Field::Text;
+        deferred_.push_back(piece);
+        text_ += s;
+    }
+    void deferSpaces(int n) {
+        if (!deferred_.empty() && deferred_.back().field == Field::Spaces &&
+            deferred_.back().run.length + static_cast<std::uint32_t>(n) <= kMostBlanks) {
+            deferred_.back().run.length += static_cast<std::uint32_t>(n);
+            return;
+        }
+        Deferred piece{};
+        piece.run = {0, static_cast<std::uint32_t>(n)};
+        piece.field = Field::Spaces;
+        deferred_.push_back(piece);
+    }
+    void deferNumber(Field field, double real, long long integer, int width, int digits) {
+        Deferred piece{};
+        if (field == Field::Integer)
+            piece.integer = integer;
+        else
+            piece.real = real;
+        piece.width = static_cast<std::int16_t>(width);
+        piece.digits = static_cast<std::int16_t>(digits);
+        piece.field = field;
+        // the blanks just before the number travel with it
+        if (!deferred_.empty() && deferred_.back().field == Field::Spaces &&
+            deferred_.back().run.length <= kMostBlanks) {
+            piece.blanks = static_cast<std::uint16_t>(deferred_.back().run.length);
+            deferred_.back() = piece;
+            return;
+        }
+        deferred_.push_back(piece);
+    }
+
     Mode mode_;
-    std::string text_;
-    std::vector<DeferredNumber> numbers_;
+    std::string text_; // the text; when deferring, only the runs of text
+    std::vector<Deferred> deferred_;
 };
 
 // An output stream kept in memory as one buffer.
@@ -93,12 +156,39 @@ public:
     explicit FixedWriter(std::ostream& out)
         : out_(&out), buffer_(dynamic_cast<TextBuffer*>(out.rdbuf())) {}
 
-    FixedWriter& text(std::string_view s);
-    FixedWriter& spaces(int n);
-    FixedWriter& endLine();
-    FixedWriter& integer(long long value, int width, int minDigits = 0);
-    FixedWriter& fixed(double value, int width, int decimals);
-    FixedWriter& exponent(double value, int width, int decimals);
+    FixedWriter& text(std::string_view s) {
+        if (buffer_ == nullptr) return streamText(s);
+        if (buffer_->mode_ == TextBuffer::Mode::Keep)
+            buffer_->text_ += s;
+        else if (buffer_->mode_ == TextBuffer::Mode::Defer)
+            buffer_->deferText(s);
+        return *this;
+    }
+    FixedWriter& spaces(int n) {
+        if (buffer_ == nullptr) return streamSpaces(n);
+        if (n <= 0) return *this;
+        if (buffer_->mode_ == TextBuffer::Mode::Keep)
+            buffer_->text_.append(static_cast<std::size_t>(n), ' ');
+        else if (buffer_->mode_ == TextBuffer::Mode::Defer)
+            buffer_->deferSpaces(n);
+        return *this;
+    }
+    FixedWriter& endLine() { return text("\r\n"); }
+    FixedWriter& integer(long long value, int width, int minDigits = 0) {
+        return setAside(TextBuffer::Field::Integer, 0.0, value, width, minDigits)
+                   ? *this
+                   : integerNow(value, width, minDigits);
+    }
+    FixedWriter& fixed(double value, int width, int decimals) {
+        return setAside(TextBuffer::Field::Fixed, value, 0, width, decimals)
+                   ? *this
+                   : fixedNow(value, width, decimals);
+    }
+    FixedWriter& exponent(double value, int width, int decimals) {
+        return setAside(TextBuffer::Field::Exponent, value, 0, width, decimals)
+                   ? *this
+                   : exponentNow(value, width, decimals);
+    }
     FixedWriter& alpha(std::string_view s, int width);
 
     // Conveniences: a whole line, and n empty lines.
@@ -108,9 +198,19 @@ public:
     std::ostream& stream() { return *out_; }
 
 private:
-    // Records or drops a number written to a deferring or discarding TextStream; false when
-    // the number is to be formatted now.
-    bool recorded(TextBuffer::Field field, double real, long long integer, int width, int digits);
+    // True when a number goes to a deferring TextStream (recorded for later) or to a
+    // discarding one (dropped); false when it is to be formatted now.
+    bool setAside(TextBuffer::Field field, double real, long long integer, int width, int digits) {
+        if (buffer_ == nullptr || buffer_->mode_ == TextBuffer::Mode::Keep) return false;
+        if (buffer_->mode_ == TextBuffer::Mode::Defer)
+            buffer_->deferNumber(field, real, integer, width, digits);
+        return true;
+    }
+    FixedWriter& streamText(std::string_view s);
+    FixedWriter& streamSpaces(int n);
+    FixedWriter& integerNow(long long value, int width, int minDigits);
+    FixedWriter& fixedNow(double value, int width, int decimals);
+    FixedWriter& exponentNow(double value, int width, int decimals);
 
     std::ostream* out_;
     TextBuffer* buffer_; // the stream's own buffer when it is a TextStream

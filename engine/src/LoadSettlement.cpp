@@ -57,12 +57,14 @@ float lineThrough(float x0, float y0, float x1, float y1, float x) {
 
 // Value of a node curve at a movement: linear between the points around it, the last
 // point's value beyond the last point.
-float curveValue(const Node& node, float w) {
-    const auto begin = node.movement.begin();
-    const auto at = std::lower_bound(begin, node.movement.end(), w);
-    if (at == node.movement.end()) return node.transfer[kCurvePoints - 1];
-    const auto i = static_cast<std::size_t>(at - begin);
-    if (*at == w || i == 0) return node.transfer[i];
+// The points are in order of movement and few, and most movements fall among the first
+// of them: a scan from the origin finds the first point at or beyond w soonest.
+inline float curveValue(const Node& node, float w) {
+    std::size_t i = 0;
+    while (i < kCurvePoints && node.movement[i] < w)
+        ++i;
+    if (i == kCurvePoints) return node.transfer[kCurvePoints - 1];
+    if (node.movement[i] == w || i == 0) return node.transfer[i];
     return lineThrough(node.movement[i - 1], node.transfer[i - 1], node.movement[i],
                        node.transfer[i], w);
 }
@@ -188,6 +190,71 @@ float transferAt(const std::vector<Node>& nodes, const SegmentLookup& seg, float
     if (seg.upperNode == seg.lowerNode) return upper;
     const float lower = curveValue(nodes[static_cast<std::size_t>(seg.lowerNode)], w);
     return upper + (lower - upper) * seg.weight;
+}
+
+struct SegmentMarch {
+    // The segment whose iteration first stopped at its round limit, in the order of the
+    // tip movements and then of the segments from the tip up; -1 when none did.
+    int limitSegment = -1;
+};
+
+// Marches every tip movement up the shaft: `points` holds the tip load and movement of each
+// in topLoad and topMovement on entry and the load and movement at the head on return.
+//
+// The movements are independent of one another, so they march side by side, segment by
+// segment: each does exactly the arithmetic it would do alone, but the processor works on
+// several of them at once instead of waiting on one chain of divisions at a time.
+SegmentMarch marchSegments(const std::vector<Node>& nodes,
+                           const std::vector<SegmentLookup>& lookups, float D, float dz,
+                           std::array<SettlementPoint, kSettlementPoints>& points) {
+    SegmentMarch march;
+    int limitMovement = kSettlementPoints;
+    std::array<float, kSettlementPoints> Q{}, z{}, w{}, Qs{}, zs{};
+    std::array<int, kSettlementPoints> active{};
+    for (int m = 0; m < kSettlementPoints; ++m) {
+        Q[static_cast<std::size_t>(m)] = points[static_cast<std::size_t>(m)].topLoad;
+        z[static_cast<std::size_t>(m)] = points[static_cast<std::size_t>(m)].topMovement;
+    }
+    for (std::size_t s = 0; s < lookups.size(); ++s) {
+        const SegmentLookup& seg = lookups[s];
+        int count = kSettlementPoints;
+        for (int m = 0; m < kSettlementPoints; ++m) {
+            const auto k = static_cast<std::size_t>(m);
+            active[k] = m;
+            w[k] = z[k];
+        }
+        for (int round = 1; count > 0; ++round) {
+            int still = 0;
+            for (int a = 0; a < count; ++a) {
+                const auto k = static_cast<std::size_t>(active[static_cast<std::size_t>(a)]);
+                const float t = seg.noSide ? 0.0f : transferAt(nodes, seg, w[k]);
+                const float dQ = t * kPi * D * dz;
+                Qs[k] = Q[k] + dQ;
+                zs[k] = z[k] + dz * (Q[k] + dQ / 2) / seg.stiffness;
+                const float next =
+                    z[k] + ((Q[k] + (Q[k] + Qs[k]) / 2) / 2) * (dz / 2) / seg.stiffness;
+                if (std::fabs(next - w[k]) <= kSettledMovement) continue;
+                if (round >= kMaxSegmentRounds) {
+                    const int m = static_cast<int>(k);
+                    if (m < limitMovement) {
+                        limitMovement = m;
+                        march.limitSegment = static_cast<int>(s);
+                    }
+                    continue;
+                }
+                w[k] = next;
+                active[static_cast<std::size_t>(still++)] = static_cast<int>(k);
+            }
+            count = still;
+        }
+        Q = Qs;
+        z = zs;
+    }
+    for (int m = 0; m < kSettlementPoints; ++m) {
+        points[static_cast<std::size_t>(m)].topLoad = Q[static_cast<std::size_t>(m)];
+        points[static_cast<std::size_t>(m)].topMovement = z[static_cast<std::size_t>(m)];
+    }
+    return march;
 }
 
 void writeFreeIntegers(FixedWriter& out, std::initializer_list<int> values) {
@@ -354,8 +421,8 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
     const std::array<float, kSettlementPoints> movements = assumedTipMovements(D);
     const float lastTipMovement = tipMovement[kCurvePoints - 1];
     const float lastTipLoad = tipLoad[kCurvePoints - 1];
-    bool roundLimitReported = false;
 
+    // The tip loads of the assumed tip movements.
     std::array<SettlementPoint, kSettlementPoints> raw{};
     for (int m = 0; m < kSettlementPoints; ++m) {
         const float zt = movements[static_cast<std::size_t>(m)];
@@ -370,40 +437,22 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
                         : lineThrough(tipMovement[i - 1], tipLoad[i - 1], tipMovement[i],
                                       tipLoad[i], zt);
         }
-        if (m == 0) writeFreeIntegers(notes, {kSettlementPoints, segments, 0, segments});
+        raw[static_cast<std::size_t>(m)] = {Qt, zt, Qt, zt};
+    }
+    writeFreeIntegers(notes, {kSettlementPoints, segments, 0, segments});
 
-        float Q = Qt;
-        float z = zt;
-        for (const SegmentLookup& seg : lookups) {
-            float w = z;
-            float Qs = Q;
-            float zs = z;
-            for (int round = 1;; ++round) {
-                const float t = seg.noSide ? 0.0f : transferAt(nodes, seg, w);
-                const float dQ = t * kPi * D * dz;
-                Qs = Q + dQ;
-                zs = z + dz * (Q + dQ / 2) / seg.stiffness;
-                const float next = z + ((Q + (Q + Qs) / 2) / 2) * (dz / 2) / seg.stiffness;
-                if (std::fabs(next - w) <= kSettledMovement) break;
-                if (round >= kMaxSegmentRounds) {
-                    if (!roundLimitReported) {
-                        roundLimitReported = true;
-                        notes.endLine();
-                        notes.spaces(5).text("WARNING: THE SEGMENT MOVEMENT AT DEPTH X =");
-                        notes.exponent(seg.depth * lengthOut, 12, 4).spaces(1).text(units.length);
-                        notes.endLine();
-                        notes.spaces(5).text("DID NOT SETTLE WITHIN 200 ROUNDS; THE LAST VALUE "
-                                             "IS USED.");
-                        notes.endLine();
-                    }
-                    break;
-                }
-                w = next;
-            }
-            Q = Qs;
-            z = zs;
-        }
-        raw[static_cast<std::size_t>(m)] = {Q, z, Qt, zt};
+    // From the tip up, segment by segment: the load and movement at the top of a segment
+    // from those at its bottom, the midpoint movement found by iteration.
+    const SegmentMarch march = marchSegments(nodes, lookups, D, dz, raw);
+    if (march.limitSegment >= 0) {
+        const SegmentLookup& seg = lookups[static_cast<std::size_t>(march.limitSegment)];
+        notes.endLine();
+        notes.spaces(5).text("WARNING: THE SEGMENT MOVEMENT AT DEPTH X =");
+        notes.exponent(seg.depth * lengthOut, 12, 4).spaces(1).text(units.length);
+        notes.endLine();
+        notes.spaces(5).text("DID NOT SETTLE WITHIN 200 ROUNDS; THE LAST VALUE "
+                             "IS USED.");
+        notes.endLine();
     }
 
     tz.line("1");
