@@ -204,6 +204,7 @@ int32_t CapacityDriver::runPass(float D) {
     const bool uplift = problem_.uplift();
     const PassGeometry g = passGeometry(problem_, D);
     Messages messages{out_.notes, out_.report};
+    if (out_.observer != nullptr) out_.observer->passStarted(D);
 
     // The shaft block shows BS as entered; the stepping uses it rounded to whole feet.
     problem_.BS = enteredBS_;
@@ -253,6 +254,12 @@ int32_t CapacityDriver::runPass(float D) {
                 runningSide += r.sideResistance;
                 runningFactored += r.factoredSideResistance;
                 baseTable.store(Lt, r.baseResistance, r.rockMark);
+                if (out_.observer != nullptr) {
+                    const StepValues& v = pass.atStep[layer];
+                    out_.observer->step({z, layer, record.soilType, profile_.KOPT[layer],
+                                         v.verticalStress, v.midStepStress, v.coefficient, r.f,
+                                         r.sideResistance, runningSide, r.baseResistance, Lt});
+                }
                 const float volume =
                     (static_cast<float>(Lt) - g.bellHeight) * g.stemArea / 27.0f + g.bellVolume;
                 tables.store(Lt, runningSide, runningFactored, volume);
@@ -304,7 +311,9 @@ int32_t CapacityDriver::runPass(float D) {
     for (int Lt = firstLt; Lt <= lastLt; ++Lt) {
         ResultRow row;
         row.depthIndex = Lt;
-        row.QB = baseResistanceAtTip(baseTable, Lt, D, g.B);
+        BaseZone zone;
+        row.QB =
+            baseResistanceAtTip(baseTable, Lt, D, g.B, out_.observer != nullptr ? &zone : nullptr);
         row.QS = tables.at(tables.side, Lt);
         const float stored = Lt < static_cast<int>(storedLength_.size())
                                  ? storedLength_[static_cast<std::size_t>(Lt)]
@@ -336,6 +345,10 @@ int32_t CapacityDriver::runPass(float D) {
         row.QDN = row.QB / FSB + row.QS / FST;
         row.QUperVolume = row.volume > 0.0f ? row.QU / row.volume : 0.0f;
         summary.rows.push_back(row);
+        if (out_.observer != nullptr) {
+            if (uplift) zone.rule = BaseZone::Rule::ShaftWeight;
+            out_.observer->base({row.length, Lt, row.QB, std::move(zone)});
+        }
 
         const ReportRow shown = displayRow(row, si, lrfd);
         writeTableRow(out_.console, shown, si);

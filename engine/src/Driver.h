@@ -9,6 +9,7 @@
 // they are written.
 #pragma once
 
+#include "CalculationDetails.h"
 #include "FixedWriter.h"
 #include "LoadSettlement.h"
 #include "PlotFile.h"
@@ -79,6 +80,7 @@ struct DriverStreams {
     FixedWriter& notes;
     std::ostream& plot;
     LoadTransferFile& loadTransfer;
+    CalculationObserver* observer = nullptr; // told of every step and every QB when given
 };
 
 class CapacityDriver {

@@ -46,6 +46,75 @@ private:
     bool started_ = false;
 };
 
+// How a step's side resistance was found, in the words of the methods.
+std::string methodOf(int soilType, int coefficientOption) {
+    switch (soilType) {
+    case 1:
+        return coefficientOption > 1 ? "sand, beta" : "sand, K";
+    case 2:
+        return "clay, alpha";
+    case 3:
+        return "shale, alpha";
+    case 4:
+    case 7:
+        return "strong rock";
+    case 5:
+        return "intermediate geomaterial";
+    case 6:
+        return "weak rock";
+    case 8:
+        return "gravelly sand, beta";
+    case 9:
+        return "gravel, beta";
+    default:
+        return "none";
+    }
+}
+
+const char* ruleOf(BaseZone::Rule rule) {
+    switch (rule) {
+    case BaseZone::Rule::WeightedMean:
+        return "weighted mean over two base diameters";
+    case BaseZone::Rule::ValueBelowTip:
+        return "value below the tip";
+    case BaseZone::Rule::ShaftWeight:
+        break;
+    }
+    return "uplift: the shaft's weight";
+}
+
+// The calculation of every pass, as the driver reports it.
+class DetailCollector : public CalculationObserver {
+public:
+    void passStarted(float) override { passes.emplace_back(); }
+    void step(const StepObservation& s) override {
+        passes.back().steps.push_back({s.depth, s.layer - 1, s.soilType,
+                                       methodOf(s.soilType, s.coefficientOption), s.verticalStress,
+                                       s.midStepStress, s.coefficient, s.unitSide, s.sideResistance,
+                                       s.runningSide, s.baseResistance, s.tipIndex});
+    }
+    void base(const BaseObservation& b) override {
+        BaseDetail detail;
+        detail.length = b.length;
+        detail.tipIndex = b.tipIndex;
+        detail.QB = b.QB;
+        detail.rule = ruleOf(b.zone.rule);
+        detail.firstIndex = b.zone.firstIndex;
+        detail.lastIndex = b.zone.lastIndex;
+        detail.tipValue = b.zone.valueBelowTip;
+        detail.weights.assign(b.zone.weights.begin(), b.zone.weights.end());
+        detail.values.assign(b.zone.values.begin(), b.zone.values.end());
+        detail.indices = b.zone.indices;
+        passes.back().bases.push_back(std::move(detail));
+    }
+
+    struct Pass {
+        std::vector<StepDetail> steps;
+        std::vector<BaseDetail> bases;
+    };
+    std::vector<Pass> passes;
+};
+
 double display(float feet, bool si) {
     return si ? feet / kFeetPerMetre : feet;
 }
@@ -218,9 +287,15 @@ AnalysisResult analyseStream(std::istream* input, const std::string& inputError,
         };
     }
     Run run(streams, names, clock);
+    DetailCollector details;
+    if (options.details) run.observe(&details);
     try {
         result.code = run.execute();
         gatherResults(run, result);
+        for (std::size_t d = 0; d < result.diameters.size() && d < details.passes.size(); ++d) {
+            result.diameters[d].steps = std::move(details.passes[d].steps);
+            result.diameters[d].bases = std::move(details.passes[d].bases);
+        }
     } catch (const std::exception& e) {
         result.code = kInternalError;
         result.messages.push_back(

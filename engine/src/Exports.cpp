@@ -310,22 +310,23 @@ void writeStepDetailsCsv(std::ostream& out, const DiameterResult& diameter) {
 
 void writeBaseDetailsCsv(std::ostream& out, const DiameterResult& diameter) {
     CsvWriter csv(out);
-    for (const char* name : {"length_ft", "qb_tons", "rule", "zone_first_index_ft",
-                             "zone_last_index_ft", "entry", "weight", "base_resistance_tons"})
+    for (const char* name :
+         {"length_ft", "tip_index_ft", "qb_tons", "rule", "zone_first_index_ft",
+          "zone_last_index_ft", "entry_index_ft", "weight", "base_resistance_tons"})
         csv.text(name);
     csv.end();
+    const auto row = [&](const BaseDetail& b) -> CsvWriter& {
+        csv.number(b.length).integer(b.tipIndex).number(b.QB).text(b.rule);
+        return csv.integer(b.firstIndex).integer(b.lastIndex);
+    };
     for (const BaseDetail& b : diameter.bases) {
+        // a rule without a zone shows the value below the tip it took
         if (b.weights.empty()) {
-            csv.number(b.length).number(b.QB).text(b.rule).integer(b.firstIndex);
-            csv.integer(b.lastIndex).empty().empty().number(b.tipValue);
-            csv.end();
+            row(b).empty().empty().number(b.tipValue).end();
+            continue;
         }
-        for (std::size_t i = 0; i < b.weights.size(); ++i) {
-            csv.number(b.length).number(b.QB).text(b.rule).integer(b.firstIndex);
-            csv.integer(b.lastIndex).integer(static_cast<long long>(i + 1));
-            csv.number(b.weights[i]).number(b.values[i]);
-            csv.end();
-        }
+        for (std::size_t i = 0; i < b.weights.size(); ++i)
+            row(b).integer(b.indices[i]).number(b.weights[i]).number(b.values[i]).end();
     }
 }
 

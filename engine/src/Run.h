@@ -39,6 +39,9 @@ public:
     // Set by the load-settlement stage when one of its curve evaluations fails.
     int32_t errorIndicator = 0;
 
+    // An observer of every step and every QB of the passes (none by default).
+    void observe(CalculationObserver* observer) { observer_ = observer; }
+
     // What the capacity driver left once execute() has run: its passes and the most
     // efficient shaft (programs read the results as data from here).
     const std::vector<PassSummary>& passes() const { return passes_; }
@@ -58,6 +61,7 @@ private:
     FixedWriter console_;
     std::vector<PassSummary> passes_;
     MostEfficientShaft mostEfficient_;
+    CalculationObserver* observer_ = nullptr;
 };
 
 } // namespace vorlan::engine

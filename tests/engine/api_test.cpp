@@ -179,5 +179,70 @@ TEST(EngineInterface, EightThreadsAtOnceAsOneAtATime) {
         }
 }
 
+// The calculation behind the numbers adds up to them: QS is the running sum of the step
+// side resistances down to the last step serving the row's length, QB the weighted mean of
+// its zone.
+TEST(EngineInterface, DetailsAddUpToTheReportedQsAndQb) {
+    for (const char* fixture : {"accept_clay.vrd", "accept_sand_n_only.vrd"}) {
+        SCOPED_TRACE(fixture);
+        AnalysisOptions options;
+        options.details = true;
+        const AnalysisResult result =
+            analyseFile(std::string(VORLAN_FIXTURES "/") + fixture, options);
+        ASSERT_EQ(result.code, 0);
+        ASSERT_FALSE(result.si); // details and rows both in tons
+        ASSERT_EQ(result.diameters.size(), 1u);
+        const DiameterResult& d = result.diameters[0];
+        ASSERT_EQ(d.bases.size(), d.rows.size());
+        ASSERT_FALSE(d.steps.empty());
+        int weighted = 0;
+        for (std::size_t k = 0; k < d.rows.size(); ++k) {
+            const BaseDetail& base = d.bases[k];
+            float sum = 0.0f;
+            bool served = false;
+            for (const StepDetail& step : d.steps) {
+                if (step.tipIndex > base.tipIndex) break;
+                sum += static_cast<float>(step.sideResistance);
+                EXPECT_FLOAT_EQ(sum, static_cast<float>(step.runningSide)) << step.depth;
+                served = served || step.tipIndex == base.tipIndex;
+            }
+            ASSERT_TRUE(served) << base.tipIndex;
+            EXPECT_FLOAT_EQ(sum, static_cast<float>(d.rows[k].QS)) << d.rows[k].length;
+            EXPECT_EQ(base.QB, d.rows[k].QB);
+            if (base.rule != "weighted mean over two base diameters") continue;
+            ++weighted;
+            double sumWeighted = 0, sumWeights = 0;
+            for (std::size_t i = 0; i < base.weights.size(); ++i) {
+                sumWeighted += base.weights[i] * base.values[i];
+                sumWeights += base.weights[i];
+            }
+            EXPECT_NEAR(sumWeighted / sumWeights, d.rows[k].QB, 1e-6 * d.rows[k].QB);
+        }
+        EXPECT_GT(weighted, 0);
+    }
+
+    // By hand, the first step of the clay (su 2000 psf, alpha 0.55 for su/pa below 1.5,
+    // 120 pcf, D 3 ft): f = 0.55 x 2000 / 2000 = 0.55 tsf; the step carries
+    // 0.55 x 3.142 x 3 x 1 = 5.1843 tons; the stress at mid-step is 120 x 0.5 = 60 psf.
+    AnalysisOptions options;
+    options.details = true;
+    const AnalysisResult clay = analyseFile(VORLAN_FIXTURES "/accept_clay.vrd", options);
+    const StepDetail& first = clay.diameters.at(0).steps.at(0);
+    EXPECT_EQ(first.method, "clay, alpha");
+    EXPECT_FLOAT_EQ(static_cast<float>(first.coefficient), 0.55f);
+    EXPECT_FLOAT_EQ(static_cast<float>(first.unitSide), 0.55f);
+    EXPECT_NEAR(first.sideResistance, 5.1843, 1e-4);
+    EXPECT_FLOAT_EQ(static_cast<float>(first.midStepStress), 60.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(first.verticalStress), 120.0f);
+    // Its first zone: two diameters of 3 ft make six entries weighted 0, 0.2, 0.4, 0.6,
+    // 0.5333 and 0.4667 (0.6 r / 0.5 up to r = 0.5, then 0.6 (2 - r) / 1.5, r = (k - 1) / 6).
+    const BaseDetail& zone = clay.diameters[0].bases.at(0);
+    const double expected[] = {
+        0.0, 0.2, 0.4, 0.6, 0.6 * (4.0 / 3.0) / 1.5, 0.6 * (7.0 / 6.0) / 1.5};
+    ASSERT_EQ(zone.weights.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(zone.weights[i], expected[i], 1e-6) << i;
+}
+
 } // namespace
 } // namespace vorlan

@@ -120,7 +120,8 @@ TEST(RunnerBatch, AFolderRunsEveryDocumentInItAsASingleRunWould) {
 TEST(RunnerBatch, CsvAndJsonOfAProblem) {
     Scratch scratch;
     const std::string document = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "pier4.vrd");
-    const Outcome outcome = run(scratch, {"--csv", "out", "--json", "out/all.json", document});
+    const Outcome outcome =
+        run(scratch, {"--csv", "out", "--json", "out/all.json", "--details", "calc", document});
     ASSERT_EQ(outcome.status, 0) << outcome.out;
     EXPECT_NE(outcome.out.find("returned 0: the analysis completed."), std::string::npos);
     const std::string capacity = fileText((scratch.root / "out" / "capacity.csv").string());
@@ -141,6 +142,13 @@ TEST(RunnerBatch, CsvAndJsonOfAProblem) {
     EXPECT_EQ(json["title"].text(), "Pier 4 north");
     EXPECT_EQ(json["diameters"].array().size(), 3u);
     EXPECT_EQ(json["diameters"][2]["proposed_length_ft"].number(), 30.0);
+    // the calculation of each diameter: its steps and the zone behind every QB
+    for (const char* diameter : {"3", "3.5", "4"}) {
+        const std::string stem = (scratch.root / "calc" / "pier4-D").string() + diameter + "ft";
+        EXPECT_EQ(fileText(stem + "-steps.csv").rfind("depth_ft,layer,soil_type,method,", 0), 0u);
+        EXPECT_EQ(fileText(stem + "-base.csv").rfind("length_ft,tip_index_ft,qb_tons,rule,", 0),
+                  0u);
+    }
 
     // the JSON on standard output holds nothing else
     const Outcome toOutput = run(scratch, {"--json", "-", document, "-j1"});

@@ -72,17 +72,19 @@ struct StepDetail {
     int tipIndex = 0;          // the whole-foot shaft length the step serves
 };
 
-// The zone of two base diameters below a reported length and the weights behind its QB.
+// The zone of two base diameters below a reported length and the weights behind its QB:
+// QB = sum(weights x values) / sum(weights) by the weighted-mean rule.
 struct BaseDetail {
-    double length = 0;           // the row's shaft length, ft
-    int firstIndex = 0;          // the first whole-foot entry of the zone
-    int lastIndex = 0;           // the last whole-foot entry of the zone
-    double zoneMean = 0;         // weighted mean of the base resistances in the zone, tons
-    double tipValue = 0;         // the base resistance stored at the tip, tons
-    double QB = 0;               // the row's QB, tons
-    std::string rule;            // which of the rules gave QB
-    std::vector<double> weights; // per zone entry
-    std::vector<double> values;  // the base resistance stored at each zone entry, tons
+    double length = 0;  // the row's shaft length, ft
+    int tipIndex = 0;   // the whole-foot shaft length of the row (its steps' tipIndex)
+    double QB = 0;      // the row's QB (the shaft's weight under uplift), tons
+    std::string rule;   // which rule gave QB
+    int firstIndex = 0; // the whole-foot entries the zone spans
+    int lastIndex = 0;
+    double tipValue = 0;         // the base resistance stored just below the tip, tons
+    std::vector<int> indices;    // per zone entry that holds a value
+    std::vector<double> weights; // its weight
+    std::vector<double> values;  // its base resistance as used, tons
 };
 
 // One capacity row: a shaft length of one diameter.
