@@ -28,6 +28,7 @@ LoadSettlementInput largeShaft(float diameter, CurveBound bound) {
         in.layers.push_back({layer % 2 == 0 ? 1 : 2, top + 1, bottom, side, side + 0.01f, 0, 0});
         top = bottom;
     }
+    in.tipSoilType = 1; // the tip at 140 ft lies in the last layer, a sand
     in.lengthTable.push_back({0, 0});
     for (int i = 1; i <= 141; ++i)
         in.lengthTable.push_back({float(i), 0.2f + 0.002f * float(i)});

@@ -57,11 +57,7 @@ float strongRockBase(const ProblemValues& /*problem*/, const Profile& profile, i
     const float socketDiameter = pass.diameterRatio * v.socketDiameter;
     float base = 0.0f;
     auto warn = [&](LayerWarning which, std::string_view what, std::string_view consequence) {
-        auto& given = pass.warned[layer];
-        if (!given.test(static_cast<std::size_t>(which))) {
-            given.set(static_cast<std::size_t>(which));
-            writeLayerWarning(messages.notes, layer, what, consequence);
-        }
+        warnOncePerLayer(pass, messages, layer, which, what, consequence);
     };
     if (socketDiameter <= 0.0f) {
         warn(LayerWarning::ZeroSocketDiameter, "THE SOCKET DIAMETER IS 0.",
@@ -128,13 +124,8 @@ float stepBaseResistance(const ProblemValues& problem, const Profile& profile, i
                          float tipDepth, float socketBase, PassState& pass, Messages& messages) {
     const int type = profile.soilType[layer];
     if (pass.baseDiameter <= 0.0f || pass.baseArea <= 0.0f) {
-        auto& given = pass.warned[layer];
-        const auto bit = static_cast<std::size_t>(LayerWarning::ZeroBaseDiameter);
-        if (!given.test(bit)) {
-            given.set(bit);
-            writeLayerWarning(messages.notes, layer, "THE BASE DIAMETER IS 0.",
-                              "THE BASE RESISTANCE IS TAKEN AS 0.");
-        }
+        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroBaseDiameter,
+                         "THE BASE DIAMETER IS 0.", "THE BASE RESISTANCE IS TAKEN AS 0.");
         if (soil::isStrongRock(type)) {
             pass.rockMark = 0.0f;
         }
@@ -162,27 +153,12 @@ float stepBaseResistance(const ProblemValues& problem, const Profile& profile, i
 }
 
 void BaseTable::store(int index, float baseResistance, float rockMark) {
-    if (index < 0) {
-        return;
-    }
-    const auto i = static_cast<std::size_t>(index);
-    if (i >= base_.size()) {
-        base_.resize(i + 1, 0.0f);
-        rockMark_.resize(i + 1, 1.0f);
-        stored_.resize(i + 1, false);
-    }
-    base_[i] = baseResistance;
-    rockMark_[i] = rockMark;
-    stored_[i] = true;
+    base_.set(index, baseResistance);
+    rockMark_.set(index, rockMark);
 }
 
 int BaseTable::indexOfSoilDepth(float z) const {
     return static_cast<int>(std::lround(z + bottomZone_));
-}
-
-bool BaseTable::holds(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < stored_.size() &&
-           stored_[static_cast<std::size_t>(index)];
 }
 
 int twoDiameterCount(float baseDiameter) {

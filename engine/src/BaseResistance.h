@@ -11,6 +11,7 @@
 #pragma once
 
 #include "CalculationDetails.h"
+#include "DepthTable.h"
 #include "MethodMessages.h"
 #include "PassState.h"
 #include "Problem.h"
@@ -33,17 +34,16 @@ public:
     void store(int index, float baseResistance, float rockMark);
     // The tip-depth index at which the step computed at soil depth z is stored.
     int indexOfSoilDepth(float z) const;
-    bool holds(int index) const;
-    float baseAt(int index) const { return base_[static_cast<std::size_t>(index)]; }
-    float rockMarkAt(int index) const { return rockMark_[static_cast<std::size_t>(index)]; }
-    int deepestIndex() const { return static_cast<int>(base_.size()) - 1; }
+    bool holds(int index) const { return base_.holds(index); }
+    float baseAt(int index) const { return base_.at(index); }
+    float rockMarkAt(int index) const { return rockMark_.at(index); }
+    int deepestIndex() const { return base_.size() - 1; }
     float bottomZone() const { return bottomZone_; }
 
 private:
     float bottomZone_;
-    std::vector<float> base_;
-    std::vector<float> rockMark_;
-    std::vector<bool> stored_;
+    DepthTable<float> base_{0.0f};
+    DepthTable<float> rockMark_{1.0f}; // an index never stepped counts as soil
 };
 
 // m: two base diameters in whole feet.

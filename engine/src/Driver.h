@@ -5,6 +5,11 @@
 // stops at the proposed length (specify-length mode), writes the output-increment table,
 // runs the load-settlement curves of the design shaft and writes the plot data block.
 //
+// A pass runs as named stages, each reading what it needs as const and returning plain
+// results: stepLayers (LayerStepping.h), buildRows, incrementTable and plotCapacityRows
+// (PassResults.h), settlementCurves (SettlementDispatch.h). The driver writes what they
+// return and keeps what lasts across passes.
+//
 // Internal units throughout (ft, tons, tsf); rows are converted to display units only as
 // they are written.
 #pragma once
@@ -12,51 +17,19 @@
 #include "CalculationDetails.h"
 #include "FixedWriter.h"
 #include "LoadSettlement.h"
+#include "PassGeometry.h"
+#include "PassResults.h"
 #include "PlotFile.h"
 #include "Problem.h"
 #include "Report.h"
 #include "RunStreams.h"
+#include "SettlementDispatch.h"
 
 #include <cstdint>
 #include <ostream>
 #include <vector>
 
 namespace vorlan::engine {
-
-// The shaft of one diameter pass.
-struct PassGeometry {
-    float D = 0;          // stem diameter, ft
-    float stemArea = 0;   // ft2, pi = 3.142
-    bool belled = false;  // the whole part of RATIO is not 0
-    float B = 0;          // base diameter, ft
-    float baseArea = 0;   // ft2
-    float toeHeight = 0;  // ft, belled only
-    float bellHeight = 0; // Hb, end of stem to base, ft
-    float bellVolume = 0; // Vb, cubic yards
-    float steelArea = 0;  // one percent of the stem, in2
-    float perimeter = 0;  // ft
-    int twoDiameters = 0; // m: 2 B truncated to whole feet
-    float roundedBS = 0;  // BS rounded to the nearest whole foot
-    float bottomZone = 0; // rounded BS plus Hb: no side resistance is taken in it
-};
-
-PassGeometry passGeometry(const ProblemValues& problem, float D);
-
-// One reported shaft length, in internal units (ft, cubic yards, tons).
-struct ResultRow {
-    int depthIndex = 0; // the whole-foot tip depth Lt
-    float length = 0;
-    float volume = 0;
-    float QS = 0;
-    float QB = 0; // WT under uplift
-    float QU = 0;
-    float QBD = 0;
-    float QDN = 0;
-    float QUperVolume = 0;
-    float factoredSide = 0; // LRFD QS at the row's own tip depth
-    float factoredBase = 0; // LRFD QB (WT under uplift)
-    int tipLayer = 0;
-};
 
 // What a pass leaves for its tests and for the summary of the run.
 struct PassSummary {
@@ -69,10 +42,6 @@ struct PassSummary {
     // is in soil, the one rock or geomaterial curve otherwise; none when no curve was made.
     std::vector<SettlementCurve> settlementCurves;
 };
-
-// A result row in the display units of the problem; the three reduced columns are the
-// factored ones under LRFD, else QBD, QDN and QU per volume.
-ReportRow displayRow(const ResultRow& row, bool si, bool lrfd);
 
 struct DriverStreams {
     FixedWriter& report;
@@ -99,8 +68,13 @@ public:
     const MostEfficientShaft& mostEfficient() const { return best_; }
 
 private:
-    struct StepTables;
+    int32_t refuseUnusableShaft();
+    void echoProfile();
     int32_t runPass(float D);
+    void writePassHeadings(const PassGeometry& g);
+    void writeRows(const PassRows& rows);
+    void keepMostEfficient(const PassGeometry& g, const ResultRow& design);
+    void observeBases(const PassGeometry& g, const SteppedPass& stepped, const PassRows& rows);
 
     ProblemValues& problem_;
     Profile& profile_;
@@ -108,14 +82,12 @@ private:
     std::vector<PassSummary> passes_;
     MostEfficientShaft best_;
     bool designFoundInRun_ = false;
-    float enteredBS_ = 0;
     float lastRockStrengthPsi_ = 0; // the last step of the run in a layer of type 4 to 7
     bool settlementCurves_ = true;
     SettlementCurveState curves_;
     // Per whole-foot depth index, kept across passes as the load-settlement stage expects:
     // the length and unit side resistance a pass stored there.
-    std::vector<float> storedLength_;
-    std::vector<float> storedUnitSide_;
+    RunDepthTables runTables_;
 };
 
 } // namespace vorlan::engine

@@ -19,6 +19,8 @@ inline constexpr float kPiRock = 3.1416f;
 inline constexpr float kPi = 3.14159265f;
 // pi / 4 as the rock and load-settlement formulas write it (areas from diameters).
 inline constexpr float kQuarterPi = 0.7854f;
+// 4 pi as the geomaterial curve's influence factor writes it (4 x 3.1416 = 12.5664).
+inline constexpr float kFourPiRock = 12.5664f;
 
 inline constexpr float kRockDegreesToRadians = kPiRock / 180.0f;
 inline constexpr float kDegreesToRadians = kPi / 180.0f;
@@ -49,7 +51,7 @@ inline constexpr float kKilopascalsPerPsiModulus = 6.894f;
 inline constexpr float kInchesPerMetre = 39.37f;
 inline constexpr float kMetresPerInch = 0.0254f;
 inline constexpr float kMetresPerFoot = 0.3048f;
-inline constexpr float kMillimetresPerInch = 25.4f;
+inline constexpr float kMillimetresPerInch = 25.4f; // also an SI slump, m to in: 1000 / 25.4
 // The weak-rock base formula is written in kPa and mm: psf to kPa with 47.88 and kPa back
 // to psf with 20.88 (not 20.885), as the published formula was programmed.
 inline constexpr float kKilopascalsPerKsf = 47.88f;

@@ -1,6 +1,7 @@
 #include "InputStage.h"
 
 #include "InputError.h"
+#include "MethodMessages.h"
 
 #include <charconv>
 #include <cmath>
@@ -211,8 +212,8 @@ void echoWaterTable(const ProblemValues& problem, InputStageOutputs& out) {
 }
 
 void warnOfShortProfile(FixedWriter& w) {
-    w.emptyLines(2).spaces(5).line("*********************WARNING**********************");
-    w.spaces(5).line("PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER");
+    writeWarningBanner(w).spaces(5).line(
+        "PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER");
     w.spaces(5).line("THAN THE TIP OF DRILLED SHAFTS").emptyLines(2);
 }
 

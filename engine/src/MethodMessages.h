@@ -12,6 +12,15 @@ struct Messages {
     FixedWriter& report;
 };
 
+// The banners that open a warning or an error: two empty lines, then 5 blanks and the row of
+// stars. Return the writer for the lines that follow.
+FixedWriter& writeWarningBanner(FixedWriter& out);
+FixedWriter& writeErrorBanner(FixedWriter& out);
+
+// An error that stops the run: the error banner, the message and "The analysis has been
+// stopped.", each indented by 5 blanks, then two empty lines.
+void writeRunStopped(FixedWriter& out, std::string_view message);
+
 // A warning about one layer of the profile, named by the user's layer number (position - 1):
 //   (two empty lines)
 //        *********************WARNING**********************

@@ -6,6 +6,17 @@
 
 namespace vorlan::engine {
 
+void warnOncePerLayer(PassState& pass, Messages& messages, int layer, LayerWarning warning,
+                      std::string_view what, std::string_view consequence) {
+    auto& given = pass.warned[layer];
+    const auto bit = static_cast<std::size_t>(warning);
+    if (given.test(bit)) {
+        return;
+    }
+    given.set(bit);
+    writeLayerWarning(messages.notes, layer, what, consequence);
+}
+
 PassState startPass(const ProblemValues& problem, float D) {
     PassState pass;
     pass.D = D;

@@ -3,9 +3,11 @@
 // every step; nothing of it survives the pass except what the driver copies out.
 #pragma once
 
+#include "MethodMessages.h"
 #include "Problem.h"
 
 #include <bitset>
+#include <string_view>
 
 namespace vorlan::engine {
 
@@ -64,6 +66,10 @@ struct PassState {
         weakRockModulusCount = 0;
     }
 };
+
+// Writes a warning about a layer to the run notes, once per layer and pass.
+void warnOncePerLayer(PassState& pass, Messages& messages, int layer, LayerWarning warning,
+                      std::string_view what, std::string_view consequence);
 
 // The state at the start of a pass with stem diameter D: stress 0, rock mark 1, no weak-rock
 // steps, base diameter and area from RATIO, design depth from the proposed depth.

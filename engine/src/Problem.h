@@ -81,7 +81,7 @@ struct ProblemValues {
     float DSTART = 0, DIALIM = 0, RATIO = 0, BELANGL = 0, TOPLENG = 0, BS = 0;
     float topLengthEntered = 0; // TOPLENG as entered (ft after conversion), for the shaft block
     float Ec = 0;               // concrete modulus, tsf after conversion
-    float EcEntered = 0; // concrete modulus as entered, kept for printing
+    float EcEntered = 0;        // concrete modulus as entered, kept for printing
 
     int layersEntered = 0;
     float WTD = 0, FST = 0, FSB = 0;

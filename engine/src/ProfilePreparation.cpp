@@ -169,15 +169,27 @@ float roundedLayerBottom(float depth) {
     return depth - whole < 0.5f ? whole : whole + 1.0f;
 }
 
-void startLayer(const ProblemValues& problem, Profile& profile, int layer, PassState& pass) {
+void roundLayerBottom(const ProblemValues& problem, Profile& profile, int layer) {
     if (profile.DEPTH[layer] > problem.TOPLENG) {
         profile.DEPTH[layer] = roundedLayerBottom(profile.DEPTH[layer]);
     }
     // Every layer starts where the one above ends as rounded, so it is stepped in whole feet.
     profile.topDepth[layer] = layer > 2 ? profile.DEPTH[layer - 1] : 0.0f;
-    const bool holdsTopLength =
-        profile.topDepth[layer] <= problem.TOPLENG && profile.DEPTH[layer] > problem.TOPLENG;
-    if (holdsTopLength) {
+}
+
+void roundLayerBottoms(const ProblemValues& problem, Profile& profile) {
+    for (int layer = 2; layer <= lastLayer(profile); ++layer) {
+        roundLayerBottom(problem, profile, layer);
+    }
+}
+
+bool holdsTopLength(const ProblemValues& problem, const Profile& profile, int layer) {
+    return profile.topDepth[layer] <= problem.TOPLENG && profile.DEPTH[layer] > problem.TOPLENG;
+}
+
+void startLayer(const ProblemValues& problem, Profile& profile, int layer, PassState& pass) {
+    roundLayerBottom(problem, profile, layer);
+    if (holdsTopLength(problem, profile, layer)) {
         pass.verticalStress += overburdenAtTopLength(problem, profile, layer);
     }
 }

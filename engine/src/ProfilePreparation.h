@@ -4,9 +4,13 @@
 //   prepareProfile(problem, profile, messages)  once per run, right after reading: a ratio of
 //       1 becomes 0, DIALIM is raised to DSTART, SI values are converted to ft, pcf, psf and
 //       moduli to tsf, default side coefficients and Nc are set, clay and shale get phi 0.
-//   startLayer(problem, profile, layer, pass)    at a pass start, layer by layer before it is
-//       stepped: rounds its bottom to whole feet when it lies below TOPLENG, makes its top
-//       the (rounded) bottom of the layer above and builds the stress down to TOPLENG.
+//   roundLayerBottoms(problem, profile)         once per run, before the first pass: rounds the
+//       bottom of every layer below TOPLENG to whole feet and makes each top the (rounded)
+//       bottom of the layer above. Rounding again changes nothing, so every pass sees the
+//       same profile.
+//   holdsTopLength(problem, profile, layer)      the layer whose stress builds down to TOPLENG.
+//   startLayer(problem, profile, layer, pass)    both for one layer, with the stress down to
+//       TOPLENG added to the pass (the layer-by-layer form of the above).
 //   interpolateInLayer(profile, property, layer, dz)  a property dz feet below the layer top.
 #pragma once
 
@@ -38,6 +42,8 @@ float defaultSideCoefficient(const Profile& profile, int layer, float z, float b
 // A depth below TOPLENG rounded to whole feet: fractions below 0.5 dropped, others raised.
 float roundedLayerBottom(float depth);
 
+void roundLayerBottoms(const ProblemValues& problem, Profile& profile);
+bool holdsTopLength(const ProblemValues& problem, const Profile& profile, int layer);
 void startLayer(const ProblemValues& problem, Profile& profile, int layer, PassState& pass);
 
 float interpolateInLayer(const Profile& profile, const TopBottom& property, int layer, float dz);

@@ -79,7 +79,9 @@ void writeCoefficientLines(FixedWriter& out, const Profile& profile, int layer, 
     }
 }
 
-// The group block of one end of the layer; it ends with an empty line.
+// The group block of one end of the layer; it ends with an empty line. Longer than the
+// other functions on purpose: the label lists of the five groups are the echo's layout and
+// read best side by side.
 void writeGroupBlock(FixedWriter& out, const ProblemValues& problem, const Profile& profile,
                      int layer, bool top) {
     const EchoUnits units{problem.si};

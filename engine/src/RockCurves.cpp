@@ -203,7 +203,7 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
     const float T = std::tanh(muL);
     const float Ip = 4 * (1 + nu) *
                      (1 + 8 * T * lambda / (2.5f * kPiRock * (1 - nu) * lambdaR * muL)) /
-                     (16 / (1 - nu) + 12.5664f * rho * T * lambda / (zeta * muL));
+                     (16 / (1 - nu) + kFourPiRock * rho * T * lambda / (zeta * muL));
 
     const float Qs = input.QS * 2000.0f;
     const float P1 = Qs / (1 - Ip / ((1 + nu) * (1 - nu) * 2.5f * std::cosh(muL)));
@@ -274,6 +274,45 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
     return result;
 }
 
+namespace {
+
+struct HeadPoint {
+    float load = 0;     // tons
+    float movement = 0; // ft
+};
+
+// Carries the socket load P (tons) and the relative movement m0 at the top of the rock up
+// through the soil layers above the rock zone to the head.
+HeadPoint throughSoilAbove(const RockCurveInput& input, int aboveZone, int pass, float P, float m0,
+                           float Ds) {
+    const Profile& profile = *input.profile;
+    const float D = input.stemDiameter;
+    const float Ec = input.Ec;
+    float mb = m0;
+    float Pb = P;
+    for (int j = aboveZone; j >= 2; --j) {
+        const float thickness = profile.DEPTH[at(j)] - profile.topDepth[at(j)];
+        const float Qi = input.sideAtLayerBottom[at(j)] - input.sideAtLayerBottom[at(j - 1)];
+        const SocketSoilCurve& curve = socketSoilCurve(profile.soilType[at(j)], pass);
+        const float kb = socketSoilTransfer(curve, mb);
+        float Ptop = Pb + Qi * kb;
+        float mt = mb;
+        for (int round = 0; round < kSocketSoilRounds; ++round) {
+            mt = mb + thickness * Ptop / (kQuarterPi * D * D * Ec * D);
+            const float kt = socketSoilTransfer(curve, mt);
+            const float next = Pb + Qi * (kb + kt) / 2;
+            const float change = std::fabs(next - Ptop);
+            Ptop = next;
+            if (change <= 0.1f * Qi * kb || Qi == 0) break;
+        }
+        mb = mt;
+        Pb = Ptop;
+    }
+    return {Pb, Ds * m0 + D * (mb - m0)};
+}
+
+} // namespace
+
 int rockZoneTopLayer(const Profile& profile, int tip) {
     // As many layers, ending at the tip layer, as there are rock layers down to it.
     int rockCount = 0;
@@ -328,31 +367,10 @@ RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutp
             float headLoad = Pu + P;
 
             if (soilAbove) {
-                // Carry the socket load up through the soil layers to the head.
-                const float m0 = headMovement / D;
-                float mb = m0;
-                float Pb = P;
-                for (int j = aboveZone; j >= 2; --j) {
-                    const float thickness = profile.DEPTH[at(j)] - profile.topDepth[at(j)];
-                    const float Qi =
-                        input.sideAtLayerBottom[at(j)] - input.sideAtLayerBottom[at(j - 1)];
-                    const SocketSoilCurve& curve = socketSoilCurve(profile.soilType[at(j)], pass);
-                    const float kb = socketSoilTransfer(curve, mb);
-                    float Ptop = Pb + Qi * kb;
-                    float mt = mb;
-                    for (int round = 0; round < kSocketSoilRounds; ++round) {
-                        mt = mb + thickness * Ptop / (kQuarterPi * D * D * Ec * D);
-                        const float kt = socketSoilTransfer(curve, mt);
-                        const float next = Pb + Qi * (kb + kt) / 2;
-                        const float change = std::fabs(next - Ptop);
-                        Ptop = next;
-                        if (change <= 0.1f * Qi * kb || Qi == 0) break;
-                    }
-                    mb = mt;
-                    Pb = Ptop;
-                }
-                headLoad = Pb;
-                headMovement = Ds * m0 + D * (mb - m0);
+                const HeadPoint head =
+                    throughSoilAbove(input, aboveZone, pass, P, headMovement / D, Ds);
+                headLoad = head.load;
+                headMovement = head.movement;
             }
             SettlementPoint& p = result.curve[at(i - 1)];
             if (pass == 1) {

@@ -3,6 +3,7 @@
 #include "Driver.h"
 #include "InputError.h"
 #include "InputStage.h"
+#include "MethodMessages.h"
 #include "RecordReader.h"
 #include "ReportHeading.h"
 #include "ReturnCodes.h"
@@ -49,9 +50,7 @@ int32_t Run::executeInputStage() {
 
 void Run::writeInputError(const InputError& error) {
     for (FixedWriter* w : {&console_, &notes_, &report_}) {
-        w->emptyLines(2).spaces(5).line("*********************ERROR**********************");
-        w->spaces(5).line(error.what());
-        w->spaces(5).line("The analysis has been stopped.").emptyLines(2);
+        writeRunStopped(*w, error.what());
     }
 }
 

@@ -12,23 +12,6 @@ namespace vorlan::engine {
 
 namespace {
 
-bool warnOnce(PassState& pass, int layer, LayerWarning warning) {
-    auto& given = pass.warned[layer];
-    const auto bit = static_cast<std::size_t>(warning);
-    if (given.test(bit)) {
-        return false;
-    }
-    given.set(bit);
-    return true;
-}
-
-void layerWarning(PassState& pass, Messages& messages, int layer, LayerWarning warning,
-                  std::string_view what, std::string_view consequence) {
-    if (warnOnce(pass, layer, warning)) {
-        writeLayerWarning(messages.notes, layer, what, consequence);
-    }
-}
-
 void writeGravelBlowCountWarning(FixedWriter& out) {
     out.emptyLines(2);
     out.line("*****************WARNING*********************");
@@ -45,25 +28,6 @@ void writeClayBlowCountWarning(FixedWriter& out) {
     out.line("THE FINAL DESIGN.  PLEASE INPUT THE UNDRAIDED SHEAR");
     out.line("STRENGTH FOR CLAY LAYERS IN THE FINAL DESIGN.");
     out.emptyLines(2);
-}
-
-// The layer that starts the weak-rock socket; the weak-rock layer itself when none does.
-int socketStartLayer(const Profile& profile, int layer) {
-    const int first = weakRockSocketLayer(profile);
-    return first > 0 ? first : layer;
-}
-
-// Kf of the weak-rock method: theta up to n, then the hyperbola towards 1.
-float weakRockKf(float theta, float n) {
-    if (theta <= n) {
-        return std::max(theta, 0.0f);
-    }
-    const float denominator = theta - 2.0f * n + 1.0f;
-    if (denominator <= 0.0f) {
-        // Only reachable for n above 1, where the hyperbola has no meaning; keep n.
-        return n;
-    }
-    return std::max(n + (1.0f - n) * (theta - n) / denominator, 0.0f);
 }
 
 } // namespace
@@ -111,134 +75,6 @@ float frictionAngleFromBlows(float blows, float verticalStress) {
     return n <= 90.0f ? c() : 44.0f;
 }
 
-WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
-                                    const StepValues& v, float socketLength, float socketMovement,
-                                    PassState& pass, Messages& messages) {
-    const int firstRock = socketStartLayer(profile, layer);
-    const float interfaceFriction = v.interfaceFriction * kRockDegreesToRadians;
-    const float qu = v.rockStrength;
-    const float socketDiameter = pass.diameterRatio * v.socketDiameter;
-    pass.weakRockModulusSum += v.modulus;
-    pass.weakRockModulusCount += 1;
-    const float intactModulus =
-        static_cast<float>(pass.weakRockModulusSum / pass.weakRockModulusCount);
-
-    const int condition = profile.interfaceConditionTop[layer];
-    const bool smooth = condition == 2 || condition == 4;
-    const bool openJoints = condition == 3 || condition == 4;
-
-    WeakRockEvaluation result;
-    if (qu <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroRockStrength,
-                     "THE ROCK STRENGTH OF THE WEAK ROCK IS 0.",
-                     "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
-        return result;
-    }
-
-    // Fluid concrete pressure at the mid-depth of the socket, the head limited to 40 ft.
-    const float concreteHead =
-        std::min((profile.topDepth[firstRock] + pass.designDepth) / 2.0f, 40.0f);
-    const float slumpFactor = interpolateFamily(charts::slumpFactor, concreteHead, v.slump);
-    const float normalStress = kConcreteUnitWeight * slumpFactor * std::max(concreteHead, 0.0f);
-
-    const float alpha =
-        interpolateFamily(charts::rockAlpha, normalStress / kRockAtmosphericPressure, qu);
-    const float fa0 =
-        smooth ? alpha * qu * std::tan(interfaceFriction) / std::tan(0.5236f) : 0.5f * qu;
-    const float modulusRatio = interpolateCurve(
-        openJoints ? charts::modulusRatioOpenJoints : charts::modulusRatioClosedJoints, v.rqd);
-    const float fa = fa0 * interpolateCurve(charts::jointingFactor, modulusRatio);
-    const float massModulus = modulusRatio * intactModulus; // tsf
-    result.fa = fa;
-
-    if (!smooth) {
-        result.n = normalStress / qu;
-    } else {
-        // Without a concrete pressure the modulus ratio is unbounded: the last curve applies.
-        const float modulusToStress = normalStress > 0.0f ? massModulus * 2000.0f / normalStress
-                                                          : charts::rockN.parameter.back();
-        result.n = interpolateFamily(charts::rockN, modulusToStress, qu / kRockAtmosphericPressure);
-    }
-
-    if (socketDiameter <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroSocketDiameter,
-                     "THE SOCKET DIAMETER IS 0.",
-                     "THE SOCKET CARRIES NO BASE RESISTANCE AND NO ROUGHNESS GAIN.");
-    } else if (socketLength <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroSocketLength,
-                     "THE SOCKET LENGTH IS 0.",
-                     "THE SOCKET CARRIES NO BASE RESISTANCE; KF TAKES ITS LIMIT 1.");
-        // theta grows without bound as the socket shortens: Kf tends to 1.
-        result.theta = std::max(result.n, 1.0f) * 1e6f;
-        result.shearStrength = std::max(fa, 0.0f);
-        return result;
-    } else if (massModulus <= 0.0f || problem.Ec <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroRockModulus,
-                     "THE ROCK OR CONCRETE MODULUS IS 0.",
-                     "THE SOCKET CARRIES NO BASE RESISTANCE AND NO ROUGHNESS GAIN.");
-    }
-    if (socketDiameter <= 0.0f || socketLength <= 0.0f || massModulus <= 0.0f ||
-        problem.Ec <= 0.0f) {
-        // theta tends to 0: Kf = 0 on rough sockets, smooth sockets keep fa.
-        result.shearStrength = smooth ? std::max(fa, 0.0f) : 0.0f;
-        return result;
-    }
-
-    const float lambda = socketLength / socketDiameter;
-    const float rootLambda = std::sqrt(lambda);
-    const float logStiffness = std::log10(problem.Ec / massModulus);
-    const float omega = 1.14f * rootLambda - 0.05f * (rootLambda - 1.0f) * logStiffness - 0.44f;
-    const float gamma = 0.37f * rootLambda - 0.15f * (rootLambda - 1.0f) * logStiffness + 0.13f;
-    const float settlement = socketMovement; // ft
-
-    if (fa > 0.0f && gamma != 0.0f) {
-        result.theta =
-            massModulus * 2000.0f * omega * settlement / (socketLength * kPiRock * gamma * fa);
-    }
-    if (fa <= 0.0f) {
-        result.shearStrength = 0.0f;
-    } else if (smooth || gamma == 0.0f) {
-        // Smooth sockets use fa itself; with Gamma 0 theta is unbounded and Kf tends to 1.
-        result.shearStrength = fa;
-    } else {
-        result.shearStrength = fa * weakRockKf(result.theta, result.n);
-    }
-
-    if (gamma > 0.0f) {
-        const float modulusKpa = massModulus * 2.0f * kKilopascalsPerKsf;
-        const float lengthMm = socketLength * 12.0f * kMillimetresPerInch;
-        const float settlementMm = std::max(settlement, 0.0f) * 12.0f * kMillimetresPerInch;
-        const float bracket =
-            200.0f * (rootLambda - omega) * (1.0f + lambda) / (kPiRock * lengthMm * gamma);
-        if (bracket < 0.0f) {
-            layerWarning(pass, messages, layer, LayerWarning::WeakRockBaseUndefined,
-                         "THE WEAK-ROCK BASE FORMULA HAS NO VALUE FOR THIS SOCKET.",
-                         "THE STEP BASE RESISTANCE IS TAKEN AS 0.");
-        } else {
-            const float qbKpa = 0.0134f * modulusKpa * (lambda / (1.0f + lambda)) *
-                                std::pow(bracket, 0.67f) * std::pow(settlementMm, 0.67f);
-            result.qb = std::min(qbKpa * kPsfPerKilopascalWeakRockBase, 2.5f * qu);
-            result.baseResistance =
-                result.qb * socketDiameter * socketDiameter * kQuarterPi / 2000.0f;
-        }
-    }
-    return result;
-}
-
-SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile, int layer,
-                            float dz, PassState& pass, Messages& messages) {
-    const int firstRock = socketStartLayer(profile, layer);
-    float socketLength = std::max(dz, profile.BDS.bottom[firstRock]);
-    if (socketLength < 0.0f) {
-        socketLength = 1.0f;
-    }
-    const StepValues& v = pass.atStep[layer];
-    const float settlement = 0.05f * pass.diameterRatio * v.socketDiameter;
-    const WeakRockEvaluation evaluation =
-        evaluateWeakRock(problem, profile, layer, v, socketLength, settlement, pass, messages);
-    return SocketResult{evaluation.shearStrength, evaluation.baseResistance};
-}
-
 SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, float z, float WTD,
                                            PassState& pass, Messages& messages) {
     const StepValues& v = pass.atStep[layer];
@@ -248,15 +84,15 @@ SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, fl
                              ? v.verticalStress
                              : midLayerStress(profile, layer, WTD);
     if (stress <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::NonPositiveEffectiveStress,
-                     "THE VERTICAL EFFECTIVE STRESS OF THE GEOMATERIAL IS NOT ABOVE 0.",
-                     "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
+        warnOncePerLayer(pass, messages, layer, LayerWarning::NonPositiveEffectiveStress,
+                         "THE VERTICAL EFFECTIVE STRESS OF THE GEOMATERIAL IS NOT ABOVE 0.",
+                         "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
         return {};
     }
     if (blows <= 0.0f) {
-        layerWarning(pass, messages, layer, LayerWarning::ZeroBlowCount,
-                     "THE BLOW COUNT OF THE GEOMATERIAL IS 0.",
-                     "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
+        warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroBlowCount,
+                         "THE BLOW COUNT OF THE GEOMATERIAL IS 0.",
+                         "ITS SIDE AND BASE RESISTANCE ARE TAKEN AS 0.");
         return {};
     }
     const float preconsolidation = 0.2f * blows * kRockAtmosphericPressure;
@@ -293,18 +129,14 @@ float sideCoefficientAtStep(const Profile& profile, int layer, float z, float dz
     return coefficient;
 }
 
-SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& profile, int layer,
-                                float z, float dz, PassState& pass, Messages& messages) {
+namespace {
+
+// The shear strength s (psf) along the shaft at a step, by soil type, before uplift; the
+// socket methods also give the step's base resistance.
+float shearStrengthAtStep(const ProblemValues& problem, const Profile& profile, int layer, float z,
+                          float dz, PassState& pass, Messages& messages, SideResult& result) {
     StepValues& v = pass.atStep[layer];
     const int type = profile.soilType[layer];
-    SideResult result;
-
-    v.coefficient = sideCoefficientAtStep(profile, layer, z, dz, v.blows, messages);
-    if (problem.computationMode == 1 && soil::usesSocketMethod(type)) {
-        pass.designDepth =
-            (profile.topDepth[layer] + profile.DEPTH[layer]) / 2.0f + problem.TOPLENG;
-    }
-
     float s = v.verticalStress * std::tan(v.phi) + v.cohesion;
     if (soil::isSand(type) && v.phi < 1e-5f) {
         v.phi = frictionAngleFromBlows(v.blows, v.verticalStress) * kRockDegreesToRadians;
@@ -340,6 +172,24 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
         result.socketBase = socket.baseResistance;
     }
 
+    return s;
+}
+
+} // namespace
+
+SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& profile, int layer,
+                                float z, float dz, PassState& pass, Messages& messages) {
+    StepValues& v = pass.atStep[layer];
+    const int type = profile.soilType[layer];
+    SideResult result;
+
+    v.coefficient = sideCoefficientAtStep(profile, layer, z, dz, v.blows, messages);
+    if (problem.computationMode == 1 && soil::usesSocketMethod(type)) {
+        pass.designDepth =
+            (profile.topDepth[layer] + profile.DEPTH[layer]) / 2.0f + problem.TOPLENG;
+    }
+
+    float s = shearStrengthAtStep(problem, profile, layer, z, dz, pass, messages, result);
     if (problem.uplift()) {
         s *= problem.upliftReduction;
         if (problem.RATIO > 1.0f) {

@@ -48,7 +48,7 @@ void interpolateStepValues(const ProblemValues& problem, const Profile& profile,
     values.modulus = at(profile.EL);
     values.rqd = at(profile.RQD);
     // A slump entered in SI units is held in metres; the charts read inches.
-    values.slump = at(profile.slump) * (problem.si ? 1000.0f / 25.4f : 1.0f);
+    values.slump = at(profile.slump) * (problem.si ? 1000.0f / kMillimetresPerInch : 1.0f);
     values.interfaceFriction = at(profile.interfaceFriction);
 }
 

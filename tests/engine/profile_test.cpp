@@ -39,6 +39,35 @@ TEST(LayerRounding, RoundsOnlyBottomsBelowTopLengthAndTopsFollowTheLayerAbove) {
     EXPECT_FLOAT_EQ(profile.topDepth[third], 12.0f);
 }
 
+TEST(LayerRounding, OncePerRunGivesEveryPassTheSameProfile) {
+    // The same profile as above, rounded for the whole run: bottoms 3.3 (above TOPLENG 4,
+    // kept), 12.4 -> 12 and 20.6 -> 21, each top the rounded bottom above; a second rounding
+    // (a later diameter pass) changes nothing.
+    ProblemValues problem = dryProblem();
+    problem.TOPLENG = 4.0f;
+    Profile profile;
+    const int first = addLayer(profile, 2, 3.3f);
+    const int second = addLayer(profile, 2, 12.4f);
+    const int third = addLayer(profile, 2, 20.6f);
+    roundLayerBottoms(problem, profile);
+    const struct {
+        int layer;
+        float top;
+        float bottom;
+    } expected[] = {{first, 0.0f, 3.3f}, {second, 3.3f, 12.0f}, {third, 12.0f, 21.0f}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& e : expected) {
+            EXPECT_FLOAT_EQ(profile.topDepth[e.layer], e.top) << e.layer << ' ' << round;
+            EXPECT_FLOAT_EQ(profile.DEPTH[e.layer], e.bottom) << e.layer << ' ' << round;
+        }
+        roundLayerBottoms(problem, profile);
+    }
+    // The layer holding TOPLENG is the second (top 3.3 at or above 4, bottom below it).
+    EXPECT_FALSE(holdsTopLength(problem, profile, first));
+    EXPECT_TRUE(holdsTopLength(problem, profile, second));
+    EXPECT_FALSE(holdsTopLength(problem, profile, third));
+}
+
 TEST(ShaftGeometry, RatioOfOneIsStraightAndLargestDiameterIsAtLeastTheFirst) {
     ProblemValues problem = dryProblem();
     problem.RATIO = 1.0f;

@@ -182,6 +182,12 @@ def compare(runner, path, work):
                 ok = False
                 print("  D %.2f ref %s\n         eng %s" % (d, " ".join("%9.2f" % v for v in ref),
                                                          " ".join("%9.2f" % v for v in got)))
+        # A row the engine prints and the reference has not (a made-up row) is a fault too.
+        extra = sorted(set(engine) - {round(vr.printed(prob, r)[0], 1) for r in mine})
+        if extra:
+            ok = False
+            print("  D %.2f: engine rows the reference has not: %s" % (
+                d, " ".join("%.1f" % x for x in extra)))
         print("%s D %.2f: %d rows, engine %d, worst %.2f of the allowance" % (
             os.path.basename(path), d, len(mine), len(engine), worst))
         if index == 0:
@@ -205,6 +211,16 @@ def compare(runner, path, work):
     return ok
 
 
+def compare_or_fail(runner, path, work):
+    """An engine output the comparison cannot even read counts as a disagreement."""
+    try:
+        return compare(runner, path, work)
+    except (IndexError, KeyError, ValueError, OSError) as error:
+        print("%s: the engine's output could not be compared (%s: %s)" % (
+            os.path.basename(path), type(error).__name__, error))
+        return False
+
+
 def main():
     args = sys.argv[1:]
     runner = os.path.join(REPO, "build", "bin", "vorlan-run")
@@ -212,7 +228,7 @@ def main():
         runner = args.pop(0)
     files = args or sorted(glob.glob(os.path.join(REPO, "tests", "fixtures", "accept_*.vrd")))
     with tempfile.TemporaryDirectory() as work:
-        results = [compare(runner, f, work) for f in files]
+        results = [compare_or_fail(runner, f, work) for f in files]
     print("all agree" if all(results) else "DISAGREEMENTS FOUND")
     return 0 if all(results) else 1
 
