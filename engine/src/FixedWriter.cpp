@@ -57,7 +57,7 @@ bool isHalfway(const ExactDigits& exact, int keptDigits) {
 }
 
 // |value| * 10^k, exact in the power for |k| <= 22 (those powers are exact doubles).
-double scaledByPowerOfTen(double value, int k) {
+[[gnu::always_inline]] inline double scaledByPowerOfTen(double value, int k) {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -71,7 +71,7 @@ double scaledByPowerOfTen(double value, int k) {
 // in the scaling is far smaller than the margin, so rounding to nearest is then certain.
 // Values close to a half, and those too large for a meaningful fraction, return false and
 // take the exact path.
-bool clearlyRounded(double y, long long& rounded) {
+[[gnu::always_inline]] inline bool clearlyRounded(double y, long long& rounded) {
     if (!std::isfinite(y) || y >= 1e15) return false;
     const double whole = std::floor(y);
     const double fraction = y - whole;

@@ -156,7 +156,7 @@ public:
     explicit FixedWriter(std::ostream& out)
         : out_(&out), buffer_(dynamic_cast<TextBuffer*>(out.rdbuf())) {}
 
-    FixedWriter& text(std::string_view s) {
+    [[gnu::always_inline]] FixedWriter& text(std::string_view s) {
         if (buffer_ == nullptr) return streamText(s);
         if (buffer_->mode_ == TextBuffer::Mode::Keep)
             buffer_->text_ += s;
@@ -164,7 +164,7 @@ public:
             buffer_->deferText(s);
         return *this;
     }
-    FixedWriter& spaces(int n) {
+    [[gnu::always_inline]] FixedWriter& spaces(int n) {
         if (buffer_ == nullptr) return streamSpaces(n);
         if (n <= 0) return *this;
         if (buffer_->mode_ == TextBuffer::Mode::Keep)
@@ -173,18 +173,18 @@ public:
             buffer_->deferSpaces(n);
         return *this;
     }
-    FixedWriter& endLine() { return text("\r\n"); }
-    FixedWriter& integer(long long value, int width, int minDigits = 0) {
+    [[gnu::always_inline]] FixedWriter& endLine() { return text("\r\n"); }
+    [[gnu::always_inline]] FixedWriter& integer(long long value, int width, int minDigits = 0) {
         return setAside(TextBuffer::Field::Integer, 0.0, value, width, minDigits)
                    ? *this
                    : integerNow(value, width, minDigits);
     }
-    FixedWriter& fixed(double value, int width, int decimals) {
+    [[gnu::always_inline]] FixedWriter& fixed(double value, int width, int decimals) {
         return setAside(TextBuffer::Field::Fixed, value, 0, width, decimals)
                    ? *this
                    : fixedNow(value, width, decimals);
     }
-    FixedWriter& exponent(double value, int width, int decimals) {
+    [[gnu::always_inline]] FixedWriter& exponent(double value, int width, int decimals) {
         return setAside(TextBuffer::Field::Exponent, value, 0, width, decimals)
                    ? *this
                    : exponentNow(value, width, decimals);
@@ -200,7 +200,8 @@ public:
 private:
     // True when a number goes to a deferring TextStream (recorded for later) or to a
     // discarding one (dropped); false when it is to be formatted now.
-    bool setAside(TextBuffer::Field field, double real, long long integer, int width, int digits) {
+    [[gnu::always_inline]] bool setAside(TextBuffer::Field field, double real, long long integer,
+                                         int width, int digits) {
         if (buffer_ == nullptr || buffer_->mode_ == TextBuffer::Mode::Keep) return false;
         if (buffer_->mode_ == TextBuffer::Mode::Defer)
             buffer_->deferNumber(field, real, integer, width, digits);
