@@ -53,48 +53,52 @@ std::ostream* liveConsole(std::ostream& console) {
 
 } // namespace
 
-int32_t runNamedFiles(const RunFileNames& names, const EntryEnvironment& env,
-                      AnalysisResult* results, bool details) {
-    // An output that names the input data file would destroy the problem before it is read.
-    const fs::path inputPath = resolved(env.workingDirectory, names.input);
+namespace {
+
+// An output that names the input data file would destroy the problem before it is read.
+bool outputNamesTheInput(const RunFileNames& names, const EntryEnvironment& env,
+                         const fs::path& inputPath) {
     for (const std::string* output : {&names.report, &names.plot, &names.notes}) {
         std::error_code sameError;
         if (!output->empty() && !names.input.empty() &&
             fs::equivalent(inputPath, resolved(env.workingDirectory, *output), sameError)) {
             env.errors << "Vorlan engine: the output file " << *output
                        << " is the input data file; nothing was written\n";
-            return kOutputFileError;
+            return true;
         }
     }
+    return false;
+}
 
-    // The run notes open first, so that a report or plot file that cannot be written is
-    // still explained there.
-    std::ofstream notesFile, reportFile, plotFile;
+struct OutputFiles {
+    std::ofstream notes, report, plot;
+};
+
+// The run notes open first, so that a report or plot file that cannot be written is still
+// explained there. False, with the reason told, when one cannot be opened.
+bool openOutputs(const RunFileNames& names, const EntryEnvironment& env, OutputFiles& files) {
     std::string reason;
     if (!names.notes.empty() &&
-        !openOutput(notesFile, resolved(env.workingDirectory, names.notes), reason)) {
+        !openOutput(files.notes, resolved(env.workingDirectory, names.notes), reason)) {
         env.errors << "Vorlan engine: the run notes file " << names.notes << " cannot be written ("
                    << reason << ")\n";
-        return kOutputFileError;
+        return false;
     }
-    for (auto [file, name, what] : {std::tuple{&reportFile, &names.report, "output report"},
-                                    std::tuple{&plotFile, &names.plot, "plot data file"}}) {
+    for (auto [file, name, what] : {std::tuple{&files.report, &names.report, "output report"},
+                                    std::tuple{&files.plot, &names.plot, "plot data file"}}) {
         if (!openOutput(*file, resolved(env.workingDirectory, *name), reason)) {
             const std::string message = std::string("Vorlan engine: the ") + what + " " + *name +
                                         " cannot be written (" + reason + ")";
             env.errors << message << "\n";
-            if (notesFile.is_open()) notesFile << message << "\r\n";
-            return kOutputFileError;
+            if (files.notes.is_open()) files.notes << message << "\r\n";
+            return false;
         }
     }
+    return true;
+}
 
-    std::ifstream inputFile;
-    std::string inputError;
-    if (names.input.empty())
-        inputError = "no file name was given";
-    else
-        openInputFile(inputPath, inputFile, inputError);
-
+// Every text, under the names of the run and at the moment of the entry's clock.
+AnalysisOptions optionsFor(const RunFileNames& names, const EntryEnvironment& env, bool details) {
     AnalysisOptions options;
     options.report = options.plotData = options.runNotes = options.loadTransfer = true;
     options.details = details;
@@ -103,31 +107,28 @@ int32_t runNamedFiles(const RunFileNames& names, const EntryEnvironment& env,
     options.plotName = names.plot;
     options.notesName = names.notes;
     options.version = names.version;
-    const Clock& clock = env.clock;
-    if (clock) {
-        options.clock = [&clock] {
+    if (env.clock) {
+        options.clock = [clock = env.clock] {
             const LocalTime t = clock();
             return RunTime{t.year, t.month, t.day, t.hour, t.minute, t.second};
         };
     }
-    AnalysisResult analysis = analyseStream(inputFile.is_open() ? &inputFile : nullptr, inputError,
-                                            options, liveConsole(env.console));
-    int32_t result = analysis.code;
-    if (result == kInternalError)
-        for (const Message& message : analysis.messages)
-            if (message.kind == MessageKind::Error)
-                env.errors << "Vorlan engine: " << message.text << "\n";
+    return options;
+}
 
-    writeWhole(reportFile, analysis.report);
-    writeWhole(plotFile, analysis.plotData);
-    writeWhole(notesFile, analysis.runNotes);
+// Writes the texts whole and closes the files; a write that failed turns a clean result
+// into an output file error.
+int32_t writeOutputs(const RunFileNames& names, const EntryEnvironment& env,
+                     const AnalysisResult& analysis, OutputFiles& files) {
+    int32_t result = analysis.code;
+    writeWhole(files.report, analysis.report);
+    writeWhole(files.plot, analysis.plotData);
+    writeWhole(files.notes, analysis.runNotes);
     if (analysis.loadTransferWritten)
         writeLoadTransfer(env.workingDirectory / "TZDATA.DAT", analysis.loadTransfer);
-
-    inputFile.close();
     for (auto [file, name] :
-         {std::pair{&reportFile, &names.report}, std::pair{&plotFile, &names.plot},
-          std::pair{&notesFile, &names.notes}}) {
+         {std::pair{&files.report, &names.report}, std::pair{&files.plot, &names.plot},
+          std::pair{&files.notes, &names.notes}}) {
         if (!file->is_open()) continue;
         file->close();
         if (file->fail() && result == kClean) {
@@ -135,6 +136,34 @@ int32_t runNamedFiles(const RunFileNames& names, const EntryEnvironment& env,
             result = kOutputFileError;
         }
     }
+    return result;
+}
+
+} // namespace
+
+int32_t runNamedFiles(const RunFileNames& names, const EntryEnvironment& env,
+                      AnalysisResult* results, bool details) {
+    const fs::path inputPath = resolved(env.workingDirectory, names.input);
+    if (outputNamesTheInput(names, env, inputPath)) return kOutputFileError;
+    OutputFiles files;
+    if (!openOutputs(names, env, files)) return kOutputFileError;
+
+    std::ifstream inputFile;
+    std::string inputError;
+    if (names.input.empty())
+        inputError = "no file name was given";
+    else
+        openInputFile(inputPath, inputFile, inputError);
+    AnalysisResult analysis =
+        analyseStream(inputFile.is_open() ? &inputFile : nullptr, inputError,
+                      optionsFor(names, env, details), liveConsole(env.console));
+    inputFile.close();
+    if (analysis.code == kInternalError)
+        for (const Message& message : analysis.messages)
+            if (message.kind == MessageKind::Error)
+                env.errors << "Vorlan engine: " << message.text << "\n";
+
+    const int32_t result = writeOutputs(names, env, analysis, files);
     env.console.flush();
     if (results != nullptr) *results = std::move(analysis);
     return result;
