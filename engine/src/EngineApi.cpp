@@ -1,6 +1,7 @@
 #include "EngineApi.h"
 
 #include "FixedWriter.h"
+#include "LoadSettlement.h"
 #include "ProfilePreparation.h"
 #include "ReturnCodes.h"
 #include "Run.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -27,23 +29,40 @@ Mode modeFor(bool wanted) {
     return wanted ? Mode::Keep : Mode::Discard;
 }
 
-// TZDATA.DAT in memory. Every load-settlement pass starts it afresh, so its numbers are
-// only written out for the pass that is kept.
-class DeferredLoadTransfer : public LoadTransferFile {
+// TZDATA.DAT in memory. Every load-settlement pass starts it afresh, so only the last
+// pass's text is kept: the passes write to nothing and the last one's input is kept, to
+// write its text again, byte for byte, when the run is over (one pass more instead of
+// the text of every pass).
+class LastPassLoadTransfer : public LoadTransferFile {
 public:
-    explicit DeferredLoadTransfer(bool wanted) : stream_(wanted ? Mode::Defer : Mode::Discard) {}
+    explicit LastPassLoadTransfer(bool wanted) : wanted_(wanted) {}
+    // The engine starts every pass through startPass; a pass started without its input
+    // leaves no text to write again.
     std::ostream& start() override {
-        stream_.clear();
         started_ = true;
-        return stream_;
+        last_.reset();
+        return nowhere_;
+    }
+    std::ostream& startPass(const LoadSettlementInput& input) override {
+        start();
+        if (wanted_) last_ = input;
+        return nowhere_;
     }
     void close() override {}
     bool started() const { return started_; }
-    std::string takeText() { return stream_.takeText(); }
+    std::string text() const {
+        if (!started_ || !last_) return {};
+        TextStream tz;
+        TextStream report(Mode::Discard), notes(Mode::Discard);
+        runLoadSettlementPass(*last_, {report, notes, tz});
+        return tz.takeText();
+    }
 
 private:
-    TextStream stream_;
+    bool wanted_;
     bool started_ = false;
+    std::optional<LoadSettlementInput> last_;
+    TextStream nowhere_{Mode::Discard};
 };
 
 // How a step's side resistance was found, in the words of the methods.
@@ -273,7 +292,7 @@ AnalysisResult analyseStream(std::istream* input, const std::string& inputError,
     TextStream plot(modeFor(options.plotData));
     TextStream notes(Mode::Keep); // its messages are always wanted
     TextStream noConsole(Mode::Discard);
-    DeferredLoadTransfer loadTransfer(options.loadTransfer);
+    LastPassLoadTransfer loadTransfer(options.loadTransfer);
     RunStreams streams{input,       inputError, report,
                        plot,        notes,      console != nullptr ? *console : noConsole,
                        loadTransfer};
@@ -314,7 +333,7 @@ AnalysisResult analyseStream(std::istream* input, const std::string& inputError,
     if (options.plotData) result.plotData = plot.takeText();
     if (options.runNotes) result.runNotes = notes.takeText();
     result.loadTransferWritten = loadTransfer.started();
-    if (options.loadTransfer) result.loadTransfer = loadTransfer.takeText();
+    if (options.loadTransfer) result.loadTransfer = loadTransfer.text();
     return result;
 }
 

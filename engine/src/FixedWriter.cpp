@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace vorlan::engine {
@@ -186,33 +187,25 @@ int quickExponentField(double value, int width, int decimals, char* out) {
     }
     const int magnitude = std::abs(exponent);
     if (magnitude > 99) return 0;
-    char body[48];
-    int n = 0;
-    if (value < 0) body[n++] = '-';
-    body[n++] = '0';
-    body[n++] = '.';
-    for (int i = decimals - 1; i >= 0; --i) {
-        body[n + i] = static_cast<char>('0' + digits % 10);
+    const bool negative = value < 0;
+    int length = (negative ? 1 : 0) + 2 + decimals + 4; // [-]0.ddd E+xx
+    // "0.ddd" gives up its leading zero when that is the only way to fit
+    const bool leadingZero = length <= width;
+    if (!leadingZero && --length > width) return 0;
+    // written from the right-hand end of the field
+    char* at = out + width;
+    *--at = static_cast<char>('0' + magnitude % 10);
+    *--at = static_cast<char>('0' + magnitude / 10);
+    *--at = exponent < 0 ? '-' : '+';
+    *--at = 'E';
+    for (int i = 0; i < decimals; ++i) {
+        *--at = static_cast<char>('0' + digits % 10);
         digits /= 10;
     }
-    n += decimals;
-    body[n++] = 'E';
-    body[n++] = exponent < 0 ? '-' : '+';
-    body[n++] = static_cast<char>('0' + magnitude / 10);
-    body[n++] = static_cast<char>('0' + magnitude % 10);
-    int start = 0;
-    if (n > width) {
-        // "0.ddd" gives up its leading zero when that is the only way to fit
-        if (n - 1 > width) return 0;
-        if (value < 0) body[1] = '-';
-        start = 1;
-    }
-    const int length = n - start;
-    const int pad = width - length;
-    for (int i = 0; i < pad; ++i)
-        out[i] = ' ';
-    for (int i = 0; i < length; ++i)
-        out[pad + i] = body[start + i];
+    *--at = '.';
+    if (leadingZero) *--at = '0';
+    if (negative) *--at = '-';
+    std::memset(out, ' ', static_cast<std::size_t>(width - length));
     return width;
 }
 
@@ -391,56 +384,22 @@ std::string formatExponent(double value, int width, int decimals) {
 
 void TextBuffer::clear() {
     text_.clear();
-    deferred_.clear();
-}
-
-std::string TextBuffer::text() const {
-    if (mode_ != Mode::Defer) return text_;
-    std::string out;
-    out.reserve(text_.size() + deferred_.size() * 12);
-    for (const Deferred& piece : deferred_) {
-        if (piece.field > Field::Spaces) out.append(piece.blanks, ' ');
-        switch (piece.field) {
-        case Field::Text:
-            out.append(text_, piece.run.at, piece.run.length);
-            break;
-        case Field::Spaces:
-            out.append(piece.run.length, ' ');
-            break;
-        case Field::Integer:
-            appendInteger(out, piece.integer, piece.width, piece.digits);
-            break;
-        case Field::Fixed:
-            appendFixed(out, piece.real, piece.width, piece.digits);
-            break;
-        case Field::Exponent:
-            appendExponent(out, piece.real, piece.width, piece.digits);
-            break;
-        }
-        if (piece.lineEnd) out += "\r\n";
-    }
-    return out;
 }
 
 std::string TextBuffer::takeText() {
-    std::string out = mode_ == Mode::Defer ? text() : std::move(text_);
-    clear();
+    std::string out = std::move(text_);
+    text_.clear();
     return out;
 }
 
 TextBuffer::int_type TextBuffer::overflow(int_type c) {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-        const char ch = traits_type::to_char_type(c);
-        xsputn(&ch, 1);
-    }
+    if (!traits_type::eq_int_type(c, traits_type::eof()) && mode_ == Mode::Keep)
+        text_ += traits_type::to_char_type(c);
     return traits_type::not_eof(c);
 }
 
 std::streamsize TextBuffer::xsputn(const char* s, std::streamsize n) {
-    if (mode_ == Mode::Keep)
-        text_.append(s, static_cast<std::size_t>(n));
-    else if (mode_ == Mode::Defer)
-        deferText(std::string_view(s, static_cast<std::size_t>(n)));
+    if (mode_ == Mode::Keep) text_.append(s, static_cast<std::size_t>(n));
     return n;
 }
 

@@ -17,12 +17,13 @@
 //
 // Speed: a writer on a TextStream appends its fields straight to the stream's one buffer,
 // formatting numbers into a few bytes on the stack; only a plain stream takes one stream
-// call per field. A TextStream may also discard what it is given (a console nobody reads),
-// or defer its numbers (TZDATA.DAT, rewritten by every load-settlement pass, formats only
-// the pass that is kept).
+// call per field. A TextStream may also discard what it is given (a console nobody reads):
+// nothing is then formatted at all.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -37,15 +38,13 @@ class TextBuffer : public std::streambuf {
 public:
     enum class Mode {
         Keep,    // every field is formatted as it is written
-        Discard, // nothing is kept
-        Defer,   // numbers are recorded and formatted when the text is asked for
+        Discard, // nothing is kept (nor formatted)
     };
     explicit TextBuffer(Mode mode = Mode::Keep) : mode_(mode) {}
 
     Mode mode() const { return mode_; }
     void clear();
-    // The whole text, deferred numbers written out.
-    std::string text() const;
+    const std::string& text() const { return text_; }
     // The whole text, moved out of the buffer, which is left empty.
     std::string takeText();
 
@@ -55,81 +54,8 @@ protected:
 
 private:
     friend class FixedWriter;
-    enum class Field : std::uint8_t { Text, Spaces, Integer, Fixed, Exponent };
-    // One deferred piece of the text: a run of the text kept in text_, a run of blanks, or
-    // a number to format with the blanks before it and perhaps the line end after it.
-    struct Deferred {
-        union {
-            double real;
-            long long integer;
-            struct {
-                std::uint32_t at;     // a text run: where it starts in text_
-                std::uint32_t length; // a text run: its length; a run of blanks: its count
-            } run;
-        };
-        std::int16_t width;
-        std::int16_t digits;  // decimals, or the minimum digits of an integer
-        std::uint16_t blanks; // a number: the blanks before it
-        Field field;
-        bool lineEnd; // a number: the line ends after it
-    };
-    static constexpr int kMostBlanks = 0xffff;
-
-    void deferText(std::string_view s) {
-        if (s.empty()) return;
-        if (!deferred_.empty()) {
-            Deferred& last = deferred_.back();
-            if (s == "\r\n" && last.field > Field::Spaces && !last.lineEnd) {
-                last.lineEnd = true;
-                return;
-            }
-            // a run that continues the last one joins it
-            if (last.field == Field::Text && last.run.at + last.run.length == text_.size()) {
-                last.run.length += static_cast<std::uint32_t>(s.size());
-                text_ += s;
-                return;
-            }
-        }
-        Deferred piece{};
-        piece.run = {static_cast<std::uint32_t>(text_.size()),
-                     static_cast<std::uint32_t>(s.size())};
-        piece.field = Field::Text;
-        deferred_.push_back(piece);
-        text_ += s;
-    }
-    void deferSpaces(int n) {
-        if (!deferred_.empty() && deferred_.back().field == Field::Spaces &&
-            deferred_.back().run.length + static_cast<std::uint32_t>(n) <= kMostBlanks) {
-            deferred_.back().run.length += static_cast<std::uint32_t>(n);
-            return;
-        }
-        Deferred piece{};
-        piece.run = {0, static_cast<std::uint32_t>(n)};
-        piece.field = Field::Spaces;
-        deferred_.push_back(piece);
-    }
-    void deferNumber(Field field, double real, long long integer, int width, int digits) {
-        Deferred piece{};
-        if (field == Field::Integer)
-            piece.integer = integer;
-        else
-            piece.real = real;
-        piece.width = static_cast<std::int16_t>(width);
-        piece.digits = static_cast<std::int16_t>(digits);
-        piece.field = field;
-        // the blanks just before the number travel with it
-        if (!deferred_.empty() && deferred_.back().field == Field::Spaces &&
-            deferred_.back().run.length <= kMostBlanks) {
-            piece.blanks = static_cast<std::uint16_t>(deferred_.back().run.length);
-            deferred_.back() = piece;
-            return;
-        }
-        deferred_.push_back(piece);
-    }
-
     Mode mode_;
-    std::string text_; // the text; when deferring, only the runs of text
-    std::vector<Deferred> deferred_;
+    std::string text_;
 };
 
 // An output stream kept in memory as one buffer.
@@ -140,7 +66,7 @@ public:
         rdbuf(&buffer_);
     }
     TextBuffer& buffer() { return buffer_; }
-    std::string text() const { return buffer_.text(); }
+    const std::string& text() const { return buffer_.text(); }
     std::string takeText() { return buffer_.takeText(); }
     void clear() {
         buffer_.clear();
@@ -158,10 +84,7 @@ public:
 
     [[gnu::always_inline]] FixedWriter& text(std::string_view s) {
         if (buffer_ == nullptr) return streamText(s);
-        if (buffer_->mode_ == TextBuffer::Mode::Keep)
-            buffer_->text_ += s;
-        else if (buffer_->mode_ == TextBuffer::Mode::Defer)
-            buffer_->deferText(s);
+        if (buffer_->mode_ == TextBuffer::Mode::Keep) buffer_->text_ += s;
         return *this;
     }
     [[gnu::always_inline]] FixedWriter& spaces(int n) {
@@ -169,25 +92,17 @@ public:
         if (n <= 0) return *this;
         if (buffer_->mode_ == TextBuffer::Mode::Keep)
             buffer_->text_.append(static_cast<std::size_t>(n), ' ');
-        else if (buffer_->mode_ == TextBuffer::Mode::Defer)
-            buffer_->deferSpaces(n);
         return *this;
     }
     [[gnu::always_inline]] FixedWriter& endLine() { return text("\r\n"); }
     [[gnu::always_inline]] FixedWriter& integer(long long value, int width, int minDigits = 0) {
-        return setAside(TextBuffer::Field::Integer, 0.0, value, width, minDigits)
-                   ? *this
-                   : integerNow(value, width, minDigits);
+        return discarded() ? *this : integerNow(value, width, minDigits);
     }
     [[gnu::always_inline]] FixedWriter& fixed(double value, int width, int decimals) {
-        return setAside(TextBuffer::Field::Fixed, value, 0, width, decimals)
-                   ? *this
-                   : fixedNow(value, width, decimals);
+        return discarded() ? *this : fixedNow(value, width, decimals);
     }
     [[gnu::always_inline]] FixedWriter& exponent(double value, int width, int decimals) {
-        return setAside(TextBuffer::Field::Exponent, value, 0, width, decimals)
-                   ? *this
-                   : exponentNow(value, width, decimals);
+        return discarded() ? *this : exponentNow(value, width, decimals);
     }
     FixedWriter& alpha(std::string_view s, int width);
 
@@ -198,14 +113,9 @@ public:
     std::ostream& stream() { return *out_; }
 
 private:
-    // True when a number goes to a deferring TextStream (recorded for later) or to a
-    // discarding one (dropped); false when it is to be formatted now.
-    [[gnu::always_inline]] bool setAside(TextBuffer::Field field, double real, long long integer,
-                                         int width, int digits) {
-        if (buffer_ == nullptr || buffer_->mode_ == TextBuffer::Mode::Keep) return false;
-        if (buffer_->mode_ == TextBuffer::Mode::Defer)
-            buffer_->deferNumber(field, real, integer, width, digits);
-        return true;
+    // True when the stream is a TextStream that discards what it is given.
+    [[gnu::always_inline]] bool discarded() const {
+        return buffer_ != nullptr && buffer_->mode_ == TextBuffer::Mode::Discard;
     }
     FixedWriter& streamText(std::string_view s);
     FixedWriter& streamSpaces(int n);

@@ -149,10 +149,10 @@ TEST(FixedWriterExponent, StreamedFieldsEqualTheFormattedText) {
 }
 
 // A writer on a TextStream formats its fields into the stream's one buffer on a path of its
-// own; a deferring TextStream formats them when its text is taken. Both must give the very
-// text of the field functions for every value, width and number of decimals, halfway values,
-// values rounding to zero, fields too narrow and values that are not numbers included.
-TEST(FixedWriterTextStream, BufferedAndDeferredFieldsEqualTheFormattedText) {
+// own. It must give the very text of the field functions for every value, width and number
+// of decimals, halfway values, values rounding to zero, fields too narrow and values that
+// are not numbers included; a discarding TextStream keeps nothing.
+TEST(FixedWriterTextStream, BufferedFieldsEqualTheFormattedText) {
     std::vector<double> values = {0.0,   -0.0,  0.25,    -0.25, 0.5,           -0.5, 2.5,     2.675,
                                   9.96,  -0.04, 99999.5, 1e30,  -123.4,        0.7f, 1e-9,    4.45,
                                   -4.45, 0.125, 1e15,    -1e16, 123456789.125, NAN,  INFINITY};
@@ -165,12 +165,11 @@ TEST(FixedWriterTextStream, BufferedAndDeferredFieldsEqualTheFormattedText) {
     const std::pair<int, int> fields[] = {{4, 1}, {5, 0},  {6, 3},  {8, 1},  {8, 2}, {9, 2},
                                           {9, 3}, {10, 1}, {12, 4}, {17, 6}, {3, 2}};
     TextStream kept;
-    TextStream deferred(TextBuffer::Mode::Defer);
     TextStream dropped(TextBuffer::Mode::Discard);
     std::string expected;
     for (double value : values) {
         for (const auto& [width, decimals] : fields) {
-            for (TextStream* stream : {&kept, &deferred, &dropped}) {
+            for (TextStream* stream : {&kept, &dropped}) {
                 FixedWriter w(*stream);
                 w.fixed(value, width, decimals).spaces(1);
                 if (decimals > 0) w.exponent(value, width + 4, decimals);
@@ -186,16 +185,14 @@ TEST(FixedWriterTextStream, BufferedAndDeferredFieldsEqualTheFormattedText) {
     }
     // text written through the stream's own operators keeps its place among the fields
     kept << "end";
-    deferred << "end";
     dropped << "end";
     expected += "end";
     EXPECT_EQ(kept.text(), expected);
-    EXPECT_EQ(deferred.text(), expected);
     EXPECT_EQ(dropped.text(), "");
-    deferred.clear();
-    FixedWriter(deferred).text("again ").fixed(1.25, 5, 1);
-    EXPECT_EQ(deferred.takeText(), "again   1.3");
-    EXPECT_EQ(deferred.text(), "");
+    kept.clear();
+    FixedWriter(kept).text("again ").fixed(1.25, 5, 1);
+    EXPECT_EQ(kept.takeText(), "again   1.3");
+    EXPECT_EQ(kept.text(), "");
 }
 
 } // namespace
