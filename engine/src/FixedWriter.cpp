@@ -13,10 +13,6 @@ namespace vorlan::engine {
 
 namespace {
 
-void appendInteger(std::string& out, long long value, int width, int minDigits);
-void appendFixed(std::string& out, double value, int width, int decimals);
-void appendExponent(std::string& out, double value, int width, int decimals);
-
 std::string asterisks(int width) {
     return std::string(static_cast<size_t>(std::max(width, 0)), '*');
 }
