@@ -14,7 +14,8 @@
 //
 // Numbers are those the report and the plot data file print, at full precision, in the
 // units of the problem: English (ft, cubic yards, tons, inches) or SI (m, cubic metres, kN,
-// metres for movements). They are never NaN or infinite.
+// metres for movements). A value the report shows as asterisks because it is not a finite
+// number stays so here; the exports (vorlan/Exports.h) write it as an empty field or null.
 #pragma once
 
 #include <cstdint>
