@@ -1,62 +1,138 @@
 #include "RunnerOptions.h"
 
+#include <charconv>
+
 namespace vorlan::runner {
 
 const char* const kRunnerUsage =
     "Usage: vorlan-run [--verbose] [--plots DIR] FILE.vrd\n"
-    "Analyses a drilled-shaft problem with the Vorlan engine, as the desktop program does:\n"
-    "writes names.dat in the document's folder, runs Vorlan2012_DLL.so from this program's\n"
-    "folder there, and leaves the report (.vro), plot data (.vrp) and run notes (.vrr)\n"
-    "beside the document.\n"
+    "       vorlan-run [-j N] [--csv DIR] [--json FILE] [--details DIR] FILE.vrd|FOLDER...\n"
+    "Analyses drilled-shaft problems with the Vorlan engine, as the desktop program does:\n"
+    "the report (.vro), plot data (.vrp) and run notes (.vrr) of every document are written\n"
+    "beside it. One document alone is run through Vorlan2012_DLL.so (from this program's\n"
+    "folder, or ../lib/vorlan beside it) with names.dat in the document's folder; several\n"
+    "documents, a folder of them (its .vrd files) or an export are analysed in this\n"
+    "program, on N threads, with one summary line per document at the end.\n"
     "\n"
-    "  --verbose     show the engine's console output\n"
-    "  --plots DIR   after the run, draw the result graphs (capacity against depth with the\n"
-    "                soil layers, load against settlement) as PNG pictures in DIR with\n"
-    "                vorlan-plots from this program's folder, and list them\n"
-    "  --help        show this text\n"
+    "  --verbose      show the engine's console output (one document)\n"
+    "  --plots DIR    after the run, draw the result graphs (capacity against depth with the\n"
+    "                 soil layers, load against settlement) as PNG pictures in DIR with\n"
+    "                 vorlan-plots from this program's folder, and list them (one document)\n"
+    "  --csv DIR      write capacity.csv (one row per diameter and length) and\n"
+    "                 settlement.csv (one row per diameter, curve and point) in DIR\n"
+    "  --json FILE    write every problem's results as one JSON document (- for standard\n"
+    "                 output)\n"
+    "  --details DIR  write the calculation behind the numbers: per document and diameter\n"
+    "                 the one-foot steps and the zone and weights behind every QB\n"
+    "  -j N           analyse N documents at a time (default: every core)\n"
+    "  --help         show this text\n"
     "\n"
-    "Exit status: the engine's result (0 clean, 2 or 4 load-settlement failure, 3 another\n"
-    "soil layer needed, 5 input data error, 6 names.dat error, 7 output file error,\n"
-    "8 engine failure), 64 for a wrong command line, 66 for a missing document,\n"
-    "69 when the engine library cannot be loaded, 70 when a clean run's pictures could not\n"
-    "be drawn.\n";
+    "Exit status: the engine's result, the worst of all documents (0 clean, 2 or 4\n"
+    "load-settlement failure, 3 another soil layer needed, 5 input data error, 6 names.dat\n"
+    "error, 7 output file error, 8 engine failure), 64 for a wrong command line, 66 for a\n"
+    "missing document, 69 when the engine library cannot be loaded, 70 when a clean run's\n"
+    "pictures could not be drawn, 73 when an export cannot be written.\n";
+
+namespace {
+
+// A value of an option given as "--name VALUE" or "--name=VALUE" (or "-jN").
+bool optionValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
+                 const std::string& shortName, std::string& value, bool& found) {
+    const std::string& argument = arguments[i];
+    found = false;
+    for (const std::string& form : {name, shortName}) {
+        if (form.empty()) continue;
+        if (argument == form) {
+            found = true;
+            if (i + 1 >= arguments.size()) return false;
+            value = arguments[++i];
+            return true;
+        }
+        const std::string joined = form.size() == 2 ? form : form + "=";
+        if (argument.size() > joined.size() && argument.rfind(joined, 0) == 0) {
+            found = true;
+            value = argument.substr(joined.size());
+            return true;
+        }
+    }
+    return true;
+}
+
+struct FolderOption {
+    const char* name;
+    std::string RunnerOptions::*field;
+    const char* needs;
+};
+
+} // namespace
 
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& arguments,
                                                 std::string& error) {
     RunnerOptions options;
     bool optionsEnded = false;
+    const FolderOption folders[] = {
+        {"--plots", &RunnerOptions::plotsFolder, "--plots needs a folder for the pictures"},
+        {"--csv", &RunnerOptions::csvFolder, "--csv needs a folder for the CSV files"},
+        {"--json", &RunnerOptions::jsonFile, "--json needs a file name (or - for standard output)"},
+        {"--details", &RunnerOptions::detailsFolder, "--details needs a folder"},
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (!optionsEnded && argument == "--") {
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            options.documents.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
             options.help = true;
-        } else if (!optionsEnded && (argument == "--verbose" || argument == "-v")) {
+            continue;
+        }
+        if (argument == "--verbose" || argument == "-v") {
             options.verbose = true;
-        } else if (!optionsEnded && argument == "--plots") {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-                error = "--plots needs a folder for the pictures";
+            continue;
+        }
+        bool found = false;
+        std::string value;
+        for (const FolderOption& folder : folders) {
+            if (!optionValue(arguments, i, folder.name, "", value, found) ||
+                (found && value.empty())) {
+                error = folder.needs;
                 return std::nullopt;
             }
-            options.plotsFolder = arguments[++i];
-        } else if (!optionsEnded && argument.rfind("--plots=", 0) == 0) {
-            options.plotsFolder = argument.substr(8);
-            if (options.plotsFolder.empty()) {
-                error = "--plots needs a folder for the pictures";
-                return std::nullopt;
+            if (found) {
+                options.*folder.field = value;
+                break;
             }
-        } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-            error = "unknown option " + argument;
-            return std::nullopt;
-        } else if (options.document.empty()) {
-            options.document = argument;
-        } else {
-            error = "only one document can be analysed at a time";
+        }
+        if (found) continue;
+        if (!optionValue(arguments, i, "--jobs", "-j", value, found)) {
+            error = "-j needs a number of threads";
             return std::nullopt;
         }
+        if (found) {
+            int jobs = 0;
+            const auto [end, status] =
+                std::from_chars(value.data(), value.data() + value.size(), jobs);
+            if (status != std::errc() || end != value.data() + value.size() || jobs < 1) {
+                error = "-j needs a number of threads of 1 or more, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.jobs = jobs;
+            continue;
+        }
+        error = "unknown option " + argument;
+        return std::nullopt;
     }
-    if (!options.help && options.document.empty()) {
+    if (options.help) return options;
+    if (options.documents.empty()) {
         error = "no document given";
+        return std::nullopt;
+    }
+    if (!options.plotsFolder.empty() && options.documents.size() != 1) {
+        error = "--plots draws the pictures of one document at a time";
         return std::nullopt;
     }
     return options;

@@ -1,11 +1,19 @@
-// vorlan-run: analyses one input data file the way the desktop program does. It writes
-// names.dat in the document's folder, makes that folder the working directory, loads
-// Vorlan2012_DLL.so from its own folder, calls _IVORLAN(13), removes names.dat again and
-// tells what the run returned and where its files went. With --plots it also has the
-// result graphs drawn as pictures.
+// vorlan-run: analyses input data files the way the desktop program does.
+//
+// One document alone (without exports) is run exactly as the desktop program runs it: the
+// runner writes names.dat in the document's folder, makes that folder the working
+// directory, loads Vorlan2012_DLL.so from its own folder (or ../lib/vorlan beside it),
+// calls _IVORLAN(13), removes names.dat again and tells what the run returned and where
+// its files went. With --plots it also has the result graphs drawn as pictures.
+//
+// Several documents, a folder of them, or a run with --csv, --json or --details are
+// analysed in this process through the engine's interface, on -j threads; every document
+// still gets its report, plot data and run notes beside itself.
+#include "Batch.h"
 #include "ReturnCodes.h"
 #include "RunPictures.h"
 #include "RunnerOptions.h"
+#include "vorlan/Exports.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -17,11 +25,13 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
 using vorlan::runner::kRunnerUsage;
 using vorlan::runner::parseRunnerOptions;
+using vorlan::runner::RunnerOptions;
 
 namespace {
 
@@ -29,16 +39,33 @@ constexpr int kExitUsage = 64;
 constexpr int kExitNoDocument = 66;
 constexpr int kExitNoEngine = 69;
 constexpr int kExitNoPictures = 70;
+constexpr int kExitCannotWrite = 73;
 constexpr const char* kVersionText = "2012.7.7";
 
 struct RunFiles {
     fs::path input, report, plot, notes;
 };
 
+RunFiles filesBeside(const fs::path& document) {
+    const auto beside = [&](const char* extension) {
+        return fs::path(document).replace_extension(extension);
+    };
+    return {document, beside(".vro"), beside(".vrp"), beside(".vrr")};
+}
+
 fs::path ownFolder() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::current_path() : self.parent_path();
+}
+
+// The engine library: beside the runner (a build), else in ../lib/vorlan (an installation).
+fs::path enginePath() {
+    const fs::path beside = ownFolder() / "Vorlan2012_DLL.so";
+    std::error_code error;
+    if (fs::exists(beside, error)) return beside;
+    const fs::path installed = ownFolder().parent_path() / "lib" / "vorlan" / "Vorlan2012_DLL.so";
+    return fs::exists(installed, error) ? installed : beside;
 }
 
 bool writeNamesFile(const fs::path& path, const RunFiles& files) {
@@ -51,47 +78,17 @@ bool writeNamesFile(const fs::path& path, const RunFiles& files) {
     return !out.fail();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::string error;
-    const auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) {
-        std::cerr << "vorlan-run: " << error << "\n" << kRunnerUsage;
-        return kExitUsage;
-    }
-    if (options->help) {
-        std::cout << kRunnerUsage;
-        return 0;
-    }
-
-    std::error_code fsError;
-    const fs::path document = fs::weakly_canonical(fs::absolute(options->document), fsError);
-    if (fsError || !fs::is_regular_file(document)) {
-        std::cerr << "vorlan-run: no such document: " << options->document << "\n";
-        return kExitNoDocument;
-    }
+// The run the desktop program makes, through the engine library.
+int runThroughLibrary(const fs::path& document, const RunnerOptions& options,
+                      const fs::path& plotsFolder, const auto& afterRun) {
     // names.dat holds one name per line; a line end inside a name would redirect the run
     if (document.string().find_first_of("\r\n") != std::string::npos) {
         std::cerr << "vorlan-run: a document whose path holds a line end cannot be analysed\n";
         return kExitNoDocument;
     }
     const fs::path folder = document.parent_path();
-    // the pictures' folder is named from where the runner was started, before the run moves
-    // into the document's folder
-    const fs::path plotsFolder =
-        options->plotsFolder.empty() ? fs::path() : fs::absolute(options->plotsFolder, fsError);
-    if (fsError) {
-        std::cerr << "vorlan-run: no such folder for the pictures: " << options->plotsFolder
-                  << "\n";
-        return kExitUsage;
-    }
-    const auto beside = [&](const char* extension) {
-        return fs::path(document).replace_extension(extension);
-    };
-    const RunFiles files{document, beside(".vro"), beside(".vrp"), beside(".vrr")};
-
-    const fs::path libraryPath = ownFolder() / "Vorlan2012_DLL.so";
+    const RunFiles files = filesBeside(document);
+    const fs::path libraryPath = enginePath();
     void* library = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         std::cerr << "vorlan-run: cannot load the engine " << libraryPath.string() << ": "
@@ -107,6 +104,7 @@ int main(int argc, char** argv) {
         return kExitNoEngine;
     }
 
+    std::error_code fsError;
     const fs::path namesPath = folder / "names.dat";
     if (!writeNamesFile(namesPath, files)) {
         std::cerr << "vorlan-run: cannot write " << namesPath.string() << "\n";
@@ -119,17 +117,23 @@ int main(int argc, char** argv) {
         dlclose(library);
         return kExitNoDocument;
     }
-    setenv("VORLAN_CONSOLE", options->verbose ? "1" : "0", 1);
+    setenv("VORLAN_CONSOLE", options.verbose ? "1" : "0", 1);
 
     const auto runStarted = fs::file_time_type::clock::now();
     const int32_t result = entry(vorlan::engine::kRunArgument);
     std::cout.flush();
     fs::remove(namesPath, fsError);
     dlclose(library);
+    return afterRun(document, result, runStarted, plotsFolder);
+}
 
+// What a single run returned, the files it wrote and, with --plots, its pictures.
+int reportSingleRun(const fs::path& document, int32_t result, fs::file_time_type runStarted,
+                    const fs::path& plotsFolder) {
+    const RunFiles files = filesBeside(document);
     std::cout << "Run of " << document.string() << " returned " << result << ": "
               << vorlan::engine::describeReturnCode(result) << ".\n";
-    const fs::path loadTransfer = folder / "TZDATA.DAT";
+    const fs::path loadTransfer = document.parent_path() / "TZDATA.DAT";
     const std::pair<const char*, fs::path> written[] = {{"Report:         ", files.report},
                                                         {"Plot data:      ", files.plot},
                                                         {"Run notes:      ", files.notes},
@@ -152,4 +156,165 @@ int main(int argc, char** argv) {
         drawn = vorlan::runner::drawRunPictures(ownFolder(), document, files.plot, plotsFolder,
                                                 std::cout, std::cerr);
     return !drawn && result == 0 ? kExitNoPictures : result;
+}
+
+// A folder the exports go into, made when missing; false when nothing can be written there.
+bool writableFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool writeFile(const fs::path& path, const auto& write) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    write(out);
+    out.close();
+    if (out.fail()) std::cerr << "vorlan-run: cannot write " << path.string() << "\n";
+    return !out.fail();
+}
+
+std::string fileSafe(std::string text) {
+    for (char& c : text)
+        if (c == '/' || c == ' ') c = '_';
+    return text;
+}
+
+// capacity.csv and settlement.csv; a batch that mixes unit systems puts the documents of
+// the other system into capacity-si.csv / capacity-english.csv and the like.
+bool writeCsvExports(const fs::path& folder, const std::vector<vorlan::NamedResult>& named) {
+    bool ok = true;
+    const bool firstSi = !named.empty() && named.front().result->si;
+    for (const bool si : {firstSi, !firstSi}) {
+        const bool any = std::any_of(named.begin(), named.end(),
+                                     [si](const auto& n) { return n.result->si == si; });
+        if (!any && si != firstSi) continue;
+        const std::string suffix = si == firstSi ? "" : (si ? "-si" : "-english");
+        ok &= writeFile(folder / ("capacity" + suffix + ".csv"),
+                        [&](std::ostream& out) { vorlan::writeCapacityCsv(out, named, si); });
+        ok &= writeFile(folder / ("settlement" + suffix + ".csv"),
+                        [&](std::ostream& out) { vorlan::writeSettlementCsv(out, named, si); });
+    }
+    return ok;
+}
+
+bool writeDetails(const fs::path& folder, const std::vector<vorlan::runner::DocumentOutcome>& all) {
+    bool ok = true;
+    for (const auto& outcome : all) {
+        const std::string stem = outcome.document.stem().string();
+        const auto& r = outcome.results;
+        for (const vorlan::DiameterResult& d : r.diameters) {
+            char diameter[64];
+            std::snprintf(diameter, sizeof diameter, "%g%s", d.stemDiameter, r.lengthUnit());
+            const std::string base = fileSafe(stem + "-D" + diameter);
+            ok &= writeFile(folder / (base + "-steps.csv"),
+                            [&](std::ostream& out) { vorlan::writeStepDetailsCsv(out, d); });
+            ok &= writeFile(folder / (base + "-base.csv"),
+                            [&](std::ostream& out) { vorlan::writeBaseDetailsCsv(out, d); });
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "vorlan-run: " << error << "\n" << kRunnerUsage;
+        return kExitUsage;
+    }
+    if (options->help) {
+        std::cout << kRunnerUsage;
+        return 0;
+    }
+
+    std::vector<fs::path> documents;
+    for (const std::string& argument : options->documents) {
+        if (!vorlan::runner::collectDocuments(argument, documents)) {
+            std::cerr << "vorlan-run: no such document: " << argument << "\n";
+            return kExitNoDocument;
+        }
+    }
+    std::error_code fsError;
+    // the pictures' folder is named from where the runner was started, before a run moves
+    // into the document's folder
+    const fs::path plotsFolder =
+        options->plotsFolder.empty() ? fs::path() : fs::absolute(options->plotsFolder, fsError);
+    if (fsError) {
+        std::cerr << "vorlan-run: no such folder for the pictures: " << options->plotsFolder
+                  << "\n";
+        return kExitUsage;
+    }
+    const bool singleDocument = options->documents.size() == 1 && documents.size() == 1 &&
+                                !fs::is_directory(options->documents.front(), fsError);
+    if (options->plainRun() && singleDocument)
+        return runThroughLibrary(documents.front(), *options, plotsFolder, reportSingleRun);
+
+    // Every export is checked before anything is analysed.
+    const fs::path csvFolder = options->csvFolder;
+    const fs::path detailsFolder = options->detailsFolder;
+    for (const fs::path& folder : {csvFolder, detailsFolder}) {
+        if (!folder.empty() && !writableFolder(folder)) {
+            std::cerr << "vorlan-run: the export folder " << folder.string()
+                      << " cannot be written\n";
+            return kExitCannotWrite;
+        }
+    }
+    std::ofstream jsonFile;
+    if (!options->jsonFile.empty() && options->jsonFile != "-") {
+        jsonFile.open(options->jsonFile, std::ios::binary | std::ios::trunc);
+        if (!jsonFile) {
+            std::cerr << "vorlan-run: the JSON file " << options->jsonFile
+                      << " cannot be written\n";
+            return kExitCannotWrite;
+        }
+    }
+
+    const int jobs = options->jobs > 0
+                         ? options->jobs
+                         : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const auto runStarted = fs::file_time_type::clock::now();
+    const bool terminal = isatty(STDERR_FILENO) == 1 && !singleDocument;
+    const auto outcomes = vorlan::runner::analyseDocuments(
+        documents, jobs, !detailsFolder.empty(), terminal ? &std::cerr : nullptr,
+        singleDocument && options->verbose ? &std::cout : nullptr);
+    // with the JSON on standard output, what the runs say goes to standard error
+    std::ostream& said = options->jsonFile == "-" ? std::cerr : std::cout;
+    int32_t result = vorlan::runner::worstResult(outcomes);
+    if (singleDocument) {
+        std::cerr << outcomes.front().errors;
+        std::streambuf* saved = std::cout.rdbuf(said.rdbuf());
+        result = reportSingleRun(documents.front(), result, runStarted, plotsFolder);
+        std::cout.rdbuf(saved);
+    } else {
+        for (const auto& outcome : outcomes)
+            said << vorlan::runner::summaryLine(outcome) << "\n";
+    }
+
+    std::vector<vorlan::NamedResult> named;
+    for (const auto& outcome : outcomes)
+        named.push_back({outcome.document.filename().string(), &outcome.results});
+    bool exported = true;
+    if (!csvFolder.empty()) exported &= writeCsvExports(csvFolder, named);
+    if (!detailsFolder.empty()) exported &= writeDetails(detailsFolder, outcomes);
+    if (!options->jsonFile.empty()) {
+        std::ostream& out = options->jsonFile == "-" ? std::cout : jsonFile;
+        if (named.size() == 1) {
+            vorlan::writeJson(out, named.front());
+            out << "\n";
+        } else {
+            vorlan::writeJson(out, named);
+        }
+        out.flush();
+        if (jsonFile.is_open()) {
+            jsonFile.close();
+            if (jsonFile.fail()) {
+                std::cerr << "vorlan-run: cannot write " << options->jsonFile << "\n";
+                exported = false;
+            }
+        }
+    }
+    if (!exported && result == 0) return kExitCannotWrite;
+    return result;
 }

@@ -165,15 +165,23 @@ int twoDiameterCount(float baseDiameter) {
     return static_cast<int>(std::trunc(2.0f * std::max(baseDiameter, 0.0f)));
 }
 
-float baseResistanceAtTip(const BaseTable& table, int Lt, float D, float B) {
+float baseResistanceAtTip(const BaseTable& table, int Lt, float D, float B, BaseZone* zone) {
     const auto valueAt = [&](int k) {
         const int index = table.indexOfSoilDepth(static_cast<float>(Lt + k));
         return table.holds(index) ? table.baseAt(index) : 0.0f;
     };
+    if (zone != nullptr) {
+        zone->valueBelowTip = valueAt(1);
+        zone->rule = BaseZone::Rule::ValueBelowTip;
+    }
     if (D < 1.0f) {
         return valueAt(1);
     }
     const int m = twoDiameterCount(B);
+    if (zone != nullptr) {
+        zone->firstIndex = table.indexOfSoilDepth(static_cast<float>(Lt + 1));
+        zone->lastIndex = table.indexOfSoilDepth(static_cast<float>(Lt + m));
+    }
     const int firstIndex = table.indexOfSoilDepth(static_cast<float>(Lt + 1));
     const bool baseInSoil = table.holds(firstIndex) && table.rockMarkAt(firstIndex) == 1.0f;
     float lastSoilValue = valueAt(1);
@@ -195,10 +203,16 @@ float baseResistanceAtTip(const BaseTable& table, int Lt, float D, float B) {
         const float weight = r <= 0.5f ? 0.6f * r / 0.5f : 0.6f * (2.0f - r) / 1.5f;
         weightedSum += static_cast<double>(weight) * q;
         weightSum += weight;
+        if (zone != nullptr) {
+            zone->indices.push_back(index);
+            zone->weights.push_back(weight);
+            zone->values.push_back(q);
+        }
     }
     if (weightSum <= 0.0) {
         return valueAt(1);
     }
+    if (zone != nullptr) zone->rule = BaseZone::Rule::WeightedMean;
     return static_cast<float>(weightedSum / weightSum);
 }
 

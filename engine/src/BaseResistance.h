@@ -10,6 +10,7 @@
 //   baseResistanceAtTip(...)  QB for a tip at Lt feet, from the table.
 #pragma once
 
+#include "CalculationDetails.h"
 #include "DepthTable.h"
 #include "MethodMessages.h"
 #include "PassState.h"
@@ -48,8 +49,10 @@ private:
 // m: two base diameters in whole feet.
 int twoDiameterCount(float baseDiameter);
 
-// QB (tons) for a shaft tip at Lt feet with stem diameter D and base diameter B.
-float baseResistanceAtTip(const BaseTable& table, int Lt, float D, float B);
+// QB (tons) for a shaft tip at Lt feet with stem diameter D and base diameter B. `zone`,
+// when given, receives the entries, weights and values behind it.
+float baseResistanceAtTip(const BaseTable& table, int Lt, float D, float B,
+                          BaseZone* zone = nullptr);
 
 // The deepest stored depth leaves no tip its complete zone of two diameters.
 bool profileTooShortForBase(const BaseTable& table, float baseDiameter);

@@ -134,12 +134,25 @@ void CapacityDriver::keepMostEfficient(const PassGeometry& g, const ResultRow& d
     }
 }
 
+// The zone behind every row's QB, for an observer: the same base resistance, asked again
+// with its zone.
+void CapacityDriver::observeBases(const PassGeometry& g, const SteppedPass& stepped,
+                                  const PassRows& rows) {
+    for (const ResultRow& row : rows.rows) {
+        BaseZone zone;
+        baseResistanceAtTip(stepped.base, row.depthIndex, g.D, g.B, &zone);
+        if (problem_.uplift()) zone.rule = BaseZone::Rule::ShaftWeight;
+        out_.observer->base({row.length, row.depthIndex, row.QB, std::move(zone)});
+    }
+}
+
 int32_t CapacityDriver::runPass(float D) {
     const PassGeometry g = passGeometry(problem_, D);
     Messages messages{out_.notes, out_.report};
     writePassHeadings(g);
+    if (out_.observer != nullptr) out_.observer->passStarted(D);
 
-    const SteppedPass stepped = stepLayers(problem_, profile_, g, messages);
+    const SteppedPass stepped = stepLayers(problem_, profile_, g, messages, out_.observer);
     for (int i = 0; i < stepped.unitSide.size(); ++i) {
         if (stepped.unitSide.holds(i)) {
             runTables_.length.set(i, static_cast<float>(i));
@@ -154,6 +167,7 @@ int32_t CapacityDriver::runPass(float D) {
     }
 
     const PassRows rows = buildRows(problem_, profile_, g, stepped, runTables_.length);
+    if (out_.observer != nullptr) observeBases(g, stepped, rows);
     writeRows(rows);
     PassSummary summary;
     summary.geometry = g;
@@ -185,8 +199,10 @@ int32_t CapacityDriver::runPass(float D) {
         }
         if (outcome.soilTip) {
             curves_.soilTip(outcome.curves[0], outcome.curves[1], outcome.curves[2]);
+            summary.settlementCurves.assign(outcome.curves.begin(), outcome.curves.begin() + 3);
         } else {
             curves_.rockTip(outcome.curves[0]);
+            summary.settlementCurves = {outcome.curves[0]};
         }
     }
     if (!rows.rows.empty()) {

@@ -14,6 +14,7 @@
 // they are written.
 #pragma once
 
+#include "CalculationDetails.h"
 #include "FixedWriter.h"
 #include "LoadSettlement.h"
 #include "PassGeometry.h"
@@ -37,6 +38,9 @@ struct PassSummary {
     int designRow = -1;                   // index into rows of the design shaft, -1 without rows
     bool designFound = false;             // specify-load mode: a length carries the design load
     std::vector<ReportRow> incrementRows; // the output-increment table as reported
+    // The load-settlement curves of the pass: averaged, upper and lower bound when the tip
+    // is in soil, the one rock or geomaterial curve otherwise; none when no curve was made.
+    std::vector<SettlementCurve> settlementCurves;
 };
 
 struct DriverStreams {
@@ -45,6 +49,7 @@ struct DriverStreams {
     FixedWriter& notes;
     std::ostream& plot;
     LoadTransferFile& loadTransfer;
+    CalculationObserver* observer = nullptr; // told of every step and every QB when given
 };
 
 class CapacityDriver {
@@ -69,6 +74,7 @@ private:
     void writePassHeadings(const PassGeometry& g);
     void writeRows(const PassRows& rows);
     void keepMostEfficient(const PassGeometry& g, const ResultRow& design);
+    void observeBases(const PassGeometry& g, const SteppedPass& stepped, const PassRows& rows);
 
     ProblemValues& problem_;
     Profile& profile_;

@@ -1,9 +1,12 @@
 #include "FixedWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace vorlan::engine {
@@ -51,7 +54,7 @@ bool isHalfway(const ExactDigits& exact, int keptDigits) {
 }
 
 // |value| * 10^k, exact in the power for |k| <= 22 (those powers are exact doubles).
-double scaledByPowerOfTen(double value, int k) {
+[[gnu::always_inline]] inline double scaledByPowerOfTen(double value, int k) {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -65,7 +68,7 @@ double scaledByPowerOfTen(double value, int k) {
 // in the scaling is far smaller than the margin, so rounding to nearest is then certain.
 // Values close to a half, and those too large for a meaningful fraction, return false and
 // take the exact path.
-bool clearlyRounded(double y, long long& rounded) {
+[[gnu::always_inline]] inline bool clearlyRounded(double y, long long& rounded) {
     if (!std::isfinite(y) || y >= 1e15) return false;
     const double whole = std::floor(y);
     const double fraction = y - whole;
@@ -114,9 +117,13 @@ bool quickMantissa(double value, int decimals, long long& digits, int& exponent)
         lower *= 10;
     const long long upper = lower * 10;
     // The decimal exponent estimated from the binary one; the loop corrects it by one.
-    int binaryExponent = 0;
-    std::frexp(value, &binaryExponent);
-    int leading = static_cast<int>(std::floor(0.30103 * static_cast<double>(binaryExponent))) + 1;
+    // (from the exponent bits; only the rare subnormal value asks frexp)
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    int binaryExponent = static_cast<int>((bits >> 52) & 0x7ff) - 1022;
+    if (binaryExponent == -1022) std::frexp(value, &binaryExponent);
+    // floor(0.30103 binaryExponent) in whole numbers
+    const int scaled = binaryExponent * 30103;
+    int leading = (scaled >= 0 ? scaled / 100000 : -((-scaled + 99999) / 100000)) + 1;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const double y = scaledByPowerOfTen(value, decimals - leading);
         if (!std::isfinite(y)) return false;
@@ -176,34 +183,119 @@ int quickExponentField(double value, int width, int decimals, char* out) {
     }
     const int magnitude = std::abs(exponent);
     if (magnitude > 99) return 0;
-    char body[48];
-    int n = 0;
-    if (value < 0) body[n++] = '-';
-    body[n++] = '0';
-    body[n++] = '.';
-    for (int i = decimals - 1; i >= 0; --i) {
-        body[n + i] = static_cast<char>('0' + digits % 10);
+    const bool negative = value < 0;
+    int length = (negative ? 1 : 0) + 2 + decimals + 4; // [-]0.ddd E+xx
+    // "0.ddd" gives up its leading zero when that is the only way to fit
+    const bool leadingZero = length <= width;
+    if (!leadingZero && --length > width) return 0;
+    // written from the right-hand end of the field
+    char* at = out + width;
+    *--at = static_cast<char>('0' + magnitude % 10);
+    *--at = static_cast<char>('0' + magnitude / 10);
+    *--at = exponent < 0 ? '-' : '+';
+    *--at = 'E';
+    for (int i = 0; i < decimals; ++i) {
+        *--at = static_cast<char>('0' + digits % 10);
         digits /= 10;
     }
-    n += decimals;
-    body[n++] = 'E';
-    body[n++] = exponent < 0 ? '-' : '+';
-    body[n++] = static_cast<char>('0' + magnitude / 10);
-    body[n++] = static_cast<char>('0' + magnitude % 10);
+    *--at = '.';
+    if (leadingZero) *--at = '0';
+    if (negative) *--at = '-';
+    std::memset(out, ' ', static_cast<std::size_t>(width - length));
+    return width;
+}
+
+// Fw.d of a value on the quick path, written into `out` (at least 64 characters): its
+// length, or 0 when the value needs the exact path.
+int quickFixedField(double value, int width, int decimals, char* out) {
+    if (width <= 0 || width > 60 || decimals < 0 || decimals > 15 || !std::isfinite(value))
+        return 0;
+    long long n = 0;
+    if (!clearlyRounded(scaledByPowerOfTen(value, decimals), n)) return 0;
+    const bool negative = value < 0 && n != 0;
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count < decimals + 1)
+        digits[count++] = '0';
+    char body[48];
+    int length = 0;
+    if (negative) body[length++] = '-';
+    const int zeroAt = length;
+    for (int i = count - 1; i >= decimals; --i)
+        body[length++] = digits[i];
+    body[length++] = '.'; // Fw.0 keeps its point as well
+    for (int i = decimals - 1; i >= 0; --i)
+        body[length++] = digits[i];
     int start = 0;
-    if (n > width) {
+    if (length > width && count - decimals == 1 && body[zeroAt] == '0') {
         // "0.ddd" gives up its leading zero when that is the only way to fit
-        if (n - 1 > width) return 0;
-        if (value < 0) body[1] = '-';
+        if (negative) body[zeroAt] = '-';
         start = 1;
     }
-    const int length = n - start;
+    if (length - start > width) {
+        for (int i = 0; i < width; ++i)
+            out[i] = '*';
+        return width;
+    }
+    const int pad = width - (length - start);
+    for (int i = 0; i < pad; ++i)
+        out[i] = ' ';
+    for (int i = start; i < length; ++i)
+        out[pad + i - start] = body[i];
+    return width;
+}
+
+// Iw.m written into `out` (at least 32 characters) when it fits: its length, or 0.
+int quickIntegerField(long long value, int width, int minDigits, char* out) {
+    if (width <= 0 || width > 30 || minDigits > 24) return 0;
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    while (count < minDigits)
+        digits[count++] = '0';
+    const int length = count + (value < 0 ? 1 : 0);
+    if (length > width) return 0;
     const int pad = width - length;
     for (int i = 0; i < pad; ++i)
         out[i] = ' ';
-    for (int i = 0; i < length; ++i)
-        out[pad + i] = body[start + i];
+    int at = pad;
+    if (value < 0) out[at++] = '-';
+    for (int i = count - 1; i >= 0; --i)
+        out[at++] = digits[i];
     return width;
+}
+
+void appendInteger(std::string& out, long long value, int width, int minDigits) {
+    char field[32];
+    if (const int n = quickIntegerField(value, width, minDigits, field); n > 0)
+        out.append(field, static_cast<std::size_t>(n));
+    else
+        out += formatInteger(value, width, minDigits);
+}
+
+void appendFixed(std::string& out, double value, int width, int decimals) {
+    char field[64];
+    if (const int n = quickFixedField(value, width, decimals, field); n > 0)
+        out.append(field, static_cast<std::size_t>(n));
+    else
+        out += formatFixed(value, width, decimals);
+}
+
+void appendExponent(std::string& out, double value, int width, int decimals) {
+    char field[32];
+    if (const int n = quickExponentField(value, width, decimals, field); n > 0)
+        out.append(field, static_cast<std::size_t>(n));
+    else
+        out += formatExponent(value, width, decimals);
 }
 
 } // namespace
@@ -286,12 +378,33 @@ std::string formatExponent(double value, int width, int decimals) {
     return rightAligned(fitWithoutLeadingZero(body, width), width);
 }
 
-FixedWriter& FixedWriter::text(std::string_view s) {
+void TextBuffer::clear() {
+    text_.clear();
+}
+
+std::string TextBuffer::takeText() {
+    std::string out = std::move(text_);
+    text_.clear();
+    return out;
+}
+
+TextBuffer::int_type TextBuffer::overflow(int_type c) {
+    if (!traits_type::eq_int_type(c, traits_type::eof()) && mode_ == Mode::Keep)
+        text_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+}
+
+std::streamsize TextBuffer::xsputn(const char* s, std::streamsize n) {
+    if (mode_ == Mode::Keep) text_.append(s, static_cast<std::size_t>(n));
+    return n;
+}
+
+FixedWriter& FixedWriter::streamText(std::string_view s) {
     out_->write(s.data(), static_cast<std::streamsize>(s.size()));
     return *this;
 }
 
-FixedWriter& FixedWriter::spaces(int n) {
+FixedWriter& FixedWriter::streamSpaces(int n) {
     static constexpr char kBlanks[] =
         "                                                                ";
     constexpr int kChunk = static_cast<int>(sizeof kBlanks) - 1;
@@ -300,27 +413,35 @@ FixedWriter& FixedWriter::spaces(int n) {
     return *this;
 }
 
-FixedWriter& FixedWriter::endLine() {
-    out_->write("\r\n", 2);
-    return *this;
+// The numbers of a writer on a plain stream or on a TextStream that keeps its text.
+FixedWriter& FixedWriter::integerNow(long long value, int width, int minDigits) {
+    if (buffer_ != nullptr) {
+        appendInteger(buffer_->text_, value, width, minDigits);
+        return *this;
+    }
+    return streamText(formatInteger(value, width, minDigits));
 }
 
-FixedWriter& FixedWriter::integer(long long value, int width, int minDigits) {
-    return text(formatInteger(value, width, minDigits));
+FixedWriter& FixedWriter::fixedNow(double value, int width, int decimals) {
+    if (buffer_ != nullptr) {
+        appendFixed(buffer_->text_, value, width, decimals);
+        return *this;
+    }
+    return streamText(formatFixed(value, width, decimals));
 }
 
-FixedWriter& FixedWriter::fixed(double value, int width, int decimals) {
-    return text(formatFixed(value, width, decimals));
-}
-
-FixedWriter& FixedWriter::exponent(double value, int width, int decimals) {
+FixedWriter& FixedWriter::exponentNow(double value, int width, int decimals) {
+    if (buffer_ != nullptr) {
+        appendExponent(buffer_->text_, value, width, decimals);
+        return *this;
+    }
     // The load-transfer detail writes thousands of these a pass: no allocation on the quick path.
     char field[32];
     if (const int n = quickExponentField(value, width, decimals, field); n > 0) {
         out_->write(field, n);
         return *this;
     }
-    return text(formatExponent(value, width, decimals));
+    return streamText(formatExponent(value, width, decimals));
 }
 
 FixedWriter& FixedWriter::alpha(std::string_view s, int width) {

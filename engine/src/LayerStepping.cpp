@@ -16,7 +16,7 @@ constexpr float kDeepestStep = 5000.0f;
 // The steps of one layer; the layer's record is filled from its first and last step.
 void stepLayer(const ProblemValues& problem, const Profile& profile, const PassGeometry& g,
                int layer, Messages& messages, SteppedPass& out, float& runningSide,
-               float& runningFactored, SoilLayerRecord& record) {
+               float& runningFactored, SoilLayerRecord& record, CalculationObserver* observer) {
     const float bottom = std::min(profile.DEPTH[layer], kDeepestStep);
     const float ZC = std::max(profile.topDepth[layer], problem.TOPLENG);
     const bool holdsTopLength = profile.topDepth[layer] <= problem.TOPLENG;
@@ -35,6 +35,12 @@ void stepLayer(const ProblemValues& problem, const Profile& profile, const PassG
         runningSide += r.sideResistance;
         runningFactored += r.factoredSideResistance;
         out.base.store(Lt, r.baseResistance, r.rockMark);
+        if (observer != nullptr) {
+            const StepValues& v = pass.atStep[layer];
+            observer->step({z, layer, record.soilType, profile.KOPT[layer], v.verticalStress,
+                            v.midStepStress, v.coefficient, r.f, r.sideResistance, runningSide,
+                            r.baseResistance, Lt});
+        }
         out.side.set(Lt, runningSide);
         out.factoredSide.set(Lt, runningFactored);
         out.volume.set(Lt,
@@ -76,7 +82,7 @@ float SteppedPass::volumeAt(int index) const {
 }
 
 SteppedPass stepLayers(const ProblemValues& problem, const Profile& profile, const PassGeometry& g,
-                       Messages& messages) {
+                       Messages& messages, CalculationObserver* observer) {
     SteppedPass out;
     out.state = startPass(problem, g.D);
     out.base = BaseTable(g.bottomZone);
@@ -94,7 +100,7 @@ SteppedPass stepLayers(const ProblemValues& problem, const Profile& profile, con
         const float bottom = std::min(profile.DEPTH[layer], kDeepestStep);
         if (bottom > problem.TOPLENG && bottom > profile.topDepth[layer]) {
             stepLayer(problem, profile, g, layer, messages, out, runningSide, runningFactored,
-                      record);
+                      record, observer);
         }
         out.records.push_back(record);
     }

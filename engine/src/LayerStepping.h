@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BaseResistance.h"
+#include "CalculationDetails.h"
 #include "DepthTable.h"
 #include "LoadSettlement.h"
 #include "MethodMessages.h"
@@ -36,7 +37,8 @@ struct SteppedPass {
     float volumeAt(int index) const;
 };
 
+// `observer`, when given, is told of every step.
 SteppedPass stepLayers(const ProblemValues& problem, const Profile& profile, const PassGeometry& g,
-                       Messages& messages);
+                       Messages& messages, CalculationObserver* observer = nullptr);
 
 } // namespace vorlan::engine

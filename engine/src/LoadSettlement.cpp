@@ -162,37 +162,65 @@ void writeRoundLimitWarning(FixedWriter& notes, const SegmentLookup& seg, const 
     notes.endLine();
 }
 
-// Carries the tip load Qt and movement zt up the segments to the head (lb, in).
-SettlementPoint marchToTheHead(const std::vector<Node>& nodes,
-                               const std::vector<SegmentLookup>& lookups, const PassUnits& u,
-                               float Qt, float zt, float dz, bool& roundLimitReported,
-                               FixedWriter& notes) {
-    float Q = Qt;
-    float z = zt;
-    for (const SegmentLookup& seg : lookups) {
-        float w = z;
-        float Qs = Q;
-        float zs = z;
-        for (int round = 1;; ++round) {
-            const float t = seg.noSide ? 0.0f : transferAt(nodes, seg, w);
-            const float dQ = t * kPi * u.D * dz;
-            Qs = Q + dQ;
-            zs = z + dz * (Q + dQ / 2) / seg.stiffness;
-            const float next = z + ((Q + (Q + Qs) / 2) / 2) * (dz / 2) / seg.stiffness;
-            if (std::fabs(next - w) <= kSettledMovement) break;
-            if (round >= kMaxSegmentRounds) {
-                if (!roundLimitReported) {
-                    roundLimitReported = true;
-                    writeRoundLimitWarning(notes, seg, u);
+// Carries the tip loads and movements of every assumed tip movement up the segments to
+// the head (lb, in): `points` holds the tip load and movement of each on entry (topLoad,
+// topMovement) and the load and movement at the head on return. Returns the segment whose
+// iteration first stopped at its round limit, in the order of the movements and then of
+// the segments from the tip up, or -1 when none did.
+//
+// The movements are independent of one another, so they march side by side, segment by
+// segment: each does exactly the arithmetic it would do alone, in the same order, but the
+// processor works on several of them at once instead of waiting on one chain of divisions
+// at a time.
+int marchToTheHead(const std::vector<Node>& nodes, const std::vector<SegmentLookup>& lookups,
+                   const PassUnits& u, float dz,
+                   std::array<SettlementPoint, kSettlementPoints>& points) {
+    int limitMovement = kSettlementPoints;
+    int limitSegment = -1;
+    std::array<float, kSettlementPoints> Q{}, z{}, w{}, Qs{}, zs{};
+    std::array<std::size_t, kSettlementPoints> active{};
+    for (std::size_t m = 0; m < kSettlementPoints; ++m) {
+        Q[m] = points[m].topLoad;
+        z[m] = points[m].topMovement;
+    }
+    for (std::size_t s = 0; s < lookups.size(); ++s) {
+        const SegmentLookup& seg = lookups[s];
+        std::size_t count = kSettlementPoints;
+        for (std::size_t m = 0; m < kSettlementPoints; ++m) {
+            active[m] = m;
+            w[m] = z[m];
+        }
+        for (int round = 1; count > 0; ++round) {
+            std::size_t still = 0;
+            for (std::size_t a = 0; a < count; ++a) {
+                const std::size_t m = active[a];
+                const float t = seg.noSide ? 0.0f : transferAt(nodes, seg, w[m]);
+                const float dQ = t * kPi * u.D * dz;
+                Qs[m] = Q[m] + dQ;
+                zs[m] = z[m] + dz * (Q[m] + dQ / 2) / seg.stiffness;
+                const float next =
+                    z[m] + ((Q[m] + (Q[m] + Qs[m]) / 2) / 2) * (dz / 2) / seg.stiffness;
+                if (std::fabs(next - w[m]) <= kSettledMovement) continue;
+                if (round >= kMaxSegmentRounds) {
+                    if (static_cast<int>(m) < limitMovement) {
+                        limitMovement = static_cast<int>(m);
+                        limitSegment = static_cast<int>(s);
+                    }
+                    continue;
                 }
-                break;
+                w[m] = next;
+                active[still++] = m;
             }
-            w = next;
+            count = still;
         }
         Q = Qs;
         z = zs;
     }
-    return {Q, z, Qt, zt};
+    for (std::size_t m = 0; m < kSettlementPoints; ++m) {
+        points[m].topLoad = Q[m];
+        points[m].topMovement = z[m];
+    }
+    return limitSegment;
 }
 
 void writeResults(FixedWriter& report, const SettlementCurve& curve, CurveBound bound,
@@ -274,17 +302,20 @@ LoadSettlementResult runLoadSettlementPass(const LoadSettlementInput& input,
         locateSegments(nodes, u.L, dz, u.segments, u.zone, kQuarterPi * u.D * u.D * u.Ec,
                        kQuarterPi * u.Db * u.Db * u.Ec);
     const std::array<float, kSettlementPoints> movements = assumedTipMovements(u.D);
-    bool roundLimitReported = false;
+    std::array<SettlementPoint, kSettlementPoints> raw{};
     for (std::size_t m = 0; m < kSettlementPoints; ++m) {
-        const float zt = movements[m];
-        const float Qt = tipLoadAt(tip, zt);
-        if (m == 0) writeFreeIntegers(notes, {kSettlementPoints, u.segments, 0, u.segments});
-        const SettlementPoint raw =
-            marchToTheHead(nodes, lookups, u, Qt, zt, dz, roundLimitReported, notes);
-        result.curve[m] = {
-            finiteOrZero(raw.topLoad * u.loadOut), finiteOrZero(raw.topMovement * u.movementOut),
-            finiteOrZero(raw.tipLoad * u.loadOut), finiteOrZero(raw.tipMovement * u.movementOut)};
+        const float Qt = tipLoadAt(tip, movements[m]);
+        raw[m] = {Qt, movements[m], Qt, movements[m]};
     }
+    writeFreeIntegers(notes, {kSettlementPoints, u.segments, 0, u.segments});
+    const int limitSegment = marchToTheHead(nodes, lookups, u, dz, raw);
+    if (limitSegment >= 0)
+        writeRoundLimitWarning(notes, lookups[static_cast<std::size_t>(limitSegment)], u);
+    for (std::size_t m = 0; m < kSettlementPoints; ++m)
+        result.curve[m] = {finiteOrZero(raw[m].topLoad * u.loadOut),
+                           finiteOrZero(raw[m].topMovement * u.movementOut),
+                           finiteOrZero(raw[m].tipLoad * u.loadOut),
+                           finiteOrZero(raw[m].tipMovement * u.movementOut)};
     tz.line("1");
     writeResults(report, result.curve, input.bound, u);
     return result;

@@ -8,23 +8,6 @@
 
 namespace vorlan::engine {
 
-float lineThrough(float x0, float y0, float x1, float y1, float x) {
-    if (x1 > x0) return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
-    return 0.5f * (y0 + y1);
-}
-
-// Value of a node curve at a movement: linear between the points around it, the last
-// point's value beyond the last point.
-float curveValue(const Node& node, float w) {
-    const auto begin = node.movement.begin();
-    const auto at = std::lower_bound(begin, node.movement.end(), w);
-    if (at == node.movement.end()) return node.transfer[kCurvePoints - 1];
-    const auto i = static_cast<std::size_t>(at - begin);
-    if (*at == w || i == 0) return node.transfer[i];
-    return lineThrough(node.movement[i - 1], node.transfer[i - 1], node.movement[i],
-                       node.transfer[i], w);
-}
-
 // The layer table's strength curve at a node depth. Returns false when the depth lies
 // 0.1 in or more below the last entry.
 bool strengthCurveAt(const std::vector<StrengthEntry>& table, float x, float& value) {
@@ -132,13 +115,6 @@ std::vector<SegmentLookup> locateSegments(const std::vector<Node>& nodes, float 
                 stemStiffness + (baseStiffness - stemStiffness) * (x - (L - zone)) / zone;
     }
     return lookups;
-}
-
-float transferAt(const std::vector<Node>& nodes, const SegmentLookup& seg, float w) {
-    const float upper = curveValue(nodes[static_cast<std::size_t>(seg.upperNode)], w);
-    if (seg.upperNode == seg.lowerNode) return upper;
-    const float lower = curveValue(nodes[static_cast<std::size_t>(seg.lowerNode)], w);
-    return upper + (lower - upper) * seg.weight;
 }
 
 float tipLoadAt(const TipCurve& tip, float movement) {

@@ -5,7 +5,9 @@
 
 #include "LoadSettlement.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace vorlan::engine {
@@ -44,10 +46,23 @@ struct TipCurve {
 };
 
 // The line through two points at x; the mean of the two values when x1 is not beyond x0.
-float lineThrough(float x0, float y0, float x1, float y1, float x);
+// (This and the two below are defined here, inline: the segment march calls them in its
+// innermost loop.)
+inline float lineThrough(float x0, float y0, float x1, float y1, float x) {
+    if (x1 > x0) return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+    return 0.5f * (y0 + y1);
+}
 // Value of a node curve at a movement: linear between the points around it, the last
 // point's value beyond the last point.
-float curveValue(const Node& node, float w);
+inline float curveValue(const Node& node, float w) {
+    const auto begin = node.movement.begin();
+    const auto at = std::lower_bound(begin, node.movement.end(), w);
+    if (at == node.movement.end()) return node.transfer[kCurvePoints - 1];
+    const auto i = static_cast<std::size_t>(at - begin);
+    if (*at == w || i == 0) return node.transfer[i];
+    return lineThrough(node.movement[i - 1], node.transfer[i - 1], node.movement[i],
+                       node.transfer[i], w);
+}
 // The layers' strength curve at a node depth (psi). Returns false when the depth lies
 // 0.1 in or more below the last entry.
 bool strengthCurveAt(const std::vector<StrengthEntry>& table, float x, float& value);
@@ -60,7 +75,12 @@ std::vector<SegmentLookup> locateSegments(const std::vector<Node>& nodes, float 
                                           int segments, float zone, float stemStiffness,
                                           float baseStiffness);
 // The load transfer (psi) at a segment's midpoint for a movement w (in).
-float transferAt(const std::vector<Node>& nodes, const SegmentLookup& seg, float w);
+inline float transferAt(const std::vector<Node>& nodes, const SegmentLookup& seg, float w) {
+    const float upper = curveValue(nodes[static_cast<std::size_t>(seg.upperNode)], w);
+    if (seg.upperNode == seg.lowerNode) return upper;
+    const float lower = curveValue(nodes[static_cast<std::size_t>(seg.lowerNode)], w);
+    return upper + (lower - upper) * seg.weight;
+}
 // The tip load (lb) at a tip movement (in): linear on the curve, in proportion to the
 // movement beyond its last point.
 float tipLoadAt(const TipCurve& tip, float movement);

@@ -22,8 +22,10 @@ int32_t Run::execute() {
     }
     CapacityDriver driver(
         problem_, profile_,
-        DriverStreams{report_, console_, notes_, streams_.plot, streams_.loadTransfer});
+        DriverStreams{report_, console_, notes_, streams_.plot, streams_.loadTransfer, observer_});
     errorIndicator = driver.run();
+    passes_ = driver.passes();
+    mostEfficient_ = driver.mostEfficient();
     return errorIndicator;
 }
 

@@ -3,6 +3,7 @@
 // kept between runs; the entry makes a fresh Run for every call.
 #pragma once
 
+#include "Driver.h"
 #include "FixedWriter.h"
 #include "LocalTime.h"
 #include "Problem.h"
@@ -38,6 +39,14 @@ public:
     // Set by the load-settlement stage when one of its curve evaluations fails.
     int32_t errorIndicator = 0;
 
+    // An observer of every step and every QB of the passes (none by default).
+    void observe(CalculationObserver* observer) { observer_ = observer; }
+
+    // What the capacity driver left once execute() has run: its passes and the most
+    // efficient shaft (programs read the results as data from here).
+    const std::vector<PassSummary>& passes() const { return passes_; }
+    const MostEfficientShaft& mostEfficient() const { return mostEfficient_; }
+
 private:
     void writeInputError(const InputError& error);
 
@@ -50,6 +59,9 @@ private:
     FixedWriter plot_;
     FixedWriter notes_;
     FixedWriter console_;
+    std::vector<PassSummary> passes_;
+    MostEfficientShaft mostEfficient_;
+    CalculationObserver* observer_ = nullptr;
 };
 
 } // namespace vorlan::engine

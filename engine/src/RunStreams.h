@@ -10,6 +10,8 @@
 
 namespace vorlan::engine {
 
+struct LoadSettlementInput;
+
 // TZDATA.DAT, the load-transfer detail: every load-settlement pass starts it afresh, so
 // after a run it holds the last pass made.
 class LoadTransferFile {
@@ -17,6 +19,9 @@ public:
     virtual ~LoadTransferFile() = default;
     virtual std::ostream& start() = 0; // opened for writing from its start
     virtual void close() = 0;
+    // Starts the pass of this input. A file that keeps only the last pass may take the
+    // input instead of the text and write that pass's text from it when asked.
+    virtual std::ostream& startPass(const LoadSettlementInput&) { return start(); }
 };
 
 class DiskLoadTransferFile : public LoadTransferFile {

@@ -52,7 +52,7 @@ SettlementOutcome soilCurves(const ProblemValues& problem, const Profile& profil
                                 CurveBound::LowerBound};
     for (std::size_t b = 0; b < 3; ++b) {
         input.bound = order[b];
-        std::ostream& tz = out.loadTransfer.start();
+        std::ostream& tz = out.loadTransfer.startPass(input);
         const LoadSettlementResult result =
             runLoadSettlementPass(input, {out.report.stream(), out.notes.stream(), tz});
         out.loadTransfer.close();

@@ -117,6 +117,15 @@ TEST(FixedWriter, BuildsLinesWithCrLf) {
                          "end\r\n");
 }
 
+// A value of either sign with up to six significant digits, between 10^-powers and
+// 10^powers, from a small congruential generator.
+double scatteredValue(unsigned& state, unsigned mantissaRange, int powers) {
+    state = state * 1103515245u + 12345u;
+    const double mantissa = static_cast<double>(state % mantissaRange) / 1000.0;
+    const int power = static_cast<int>((state >> 20) % static_cast<unsigned>(2 * powers)) - powers;
+    return (state & 1u ? -1.0 : 1.0) * mantissa * std::pow(10.0, power);
+}
+
 // The writer formats E fields on a path of its own that allocates nothing; it must give the
 // very text of formatExponent for every value, width and number of decimals, the halfway
 // values, the leading zero dropped to fit and the fields too narrow for the number included.
@@ -125,12 +134,8 @@ TEST(FixedWriterExponent, StreamedFieldsEqualTheFormattedText) {
                                   1e-5,    -2.5e-7, 9.9995,  99995.0,     1e10, -1e10,  1.5e99,
                                   9.99e99, 1e100,   3.14159, -0.00064516, 0.1,  123.45, 0.99995};
     unsigned state = 12345;
-    for (int i = 0; i < 2000; ++i) {
-        state = state * 1103515245u + 12345u;
-        const double mantissa = static_cast<double>(state % 1000000u) / 1000.0;
-        const int power = static_cast<int>((state >> 20) % 30u) - 15;
-        values.push_back((state & 1u ? -1.0 : 1.0) * mantissa * std::pow(10.0, power));
-    }
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(scatteredValue(state, 1000000u, 15));
     for (double value : values) {
         for (int width : {6, 8, 10, 11, 17}) {
             for (int decimals : {1, 3, 4, 6}) {
@@ -141,6 +146,53 @@ TEST(FixedWriterExponent, StreamedFieldsEqualTheFormattedText) {
             }
         }
     }
+}
+
+// A writer on a TextStream formats its fields into the stream's one buffer on a path of its
+// own. It must give the very text of the field functions for every value, width and number
+// of decimals, halfway values, values rounding to zero, fields too narrow and values that
+// are not numbers included; a discarding TextStream keeps nothing.
+TEST(FixedWriterTextStream, BufferedFieldsEqualTheFormattedText) {
+    std::vector<double> values = {0.0,   -0.0,  0.25,    -0.25, 0.5,           -0.5, 2.5,     2.675,
+                                  9.96,  -0.04, 99999.5, 1e30,  -123.4,        0.7f, 1e-9,    4.45,
+                                  -4.45, 0.125, 1e15,    -1e16, 123456789.125, NAN,  INFINITY};
+    unsigned state = 987;
+    for (int i = 0; i < 3000; ++i) {
+        values.push_back(scatteredValue(state, 2000000u, 8));
+        // values that end in a 5 at the digit after the last one printed
+        values.push_back(static_cast<double>(state % 100000u) / 1000.0 + 0.0005);
+    }
+    const std::pair<int, int> fields[] = {{4, 1}, {5, 0},  {6, 3},  {8, 1},  {8, 2}, {9, 2},
+                                          {9, 3}, {10, 1}, {12, 4}, {17, 6}, {3, 2}};
+    TextStream kept;
+    TextStream dropped(TextBuffer::Mode::Discard);
+    std::string expected;
+    for (double value : values) {
+        for (const auto& [width, decimals] : fields) {
+            for (TextStream* stream : {&kept, &dropped}) {
+                FixedWriter w(*stream);
+                w.fixed(value, width, decimals).spaces(1);
+                if (decimals > 0) w.exponent(value, width + 4, decimals);
+                w.integer(static_cast<long long>(std::isfinite(value) ? value : 0), width, decimals)
+                    .endLine();
+            }
+            expected += formatFixed(value, width, decimals) + " ";
+            if (decimals > 0) expected += formatExponent(value, width + 4, decimals);
+            expected += formatInteger(static_cast<long long>(std::isfinite(value) ? value : 0),
+                                      width, decimals) +
+                        "\r\n";
+        }
+    }
+    // text written through the stream's own operators keeps its place among the fields
+    kept << "end";
+    dropped << "end";
+    expected += "end";
+    EXPECT_EQ(kept.text(), expected);
+    EXPECT_EQ(dropped.text(), "");
+    kept.clear();
+    FixedWriter(kept).text("again ").fixed(1.25, 5, 1);
+    EXPECT_EQ(kept.takeText(), "again   1.3");
+    EXPECT_EQ(kept.text(), "");
 }
 
 } // namespace

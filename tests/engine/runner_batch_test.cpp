@@ -1,0 +1,190 @@
+// vorlan-run with several documents, a folder, -j, --csv, --json and --details: the real
+// program run on scratch copies of the fixtures.
+#include "engine_test_support.h"
+#include "json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace vorlan {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::fileText;
+using testing::Json;
+using testing::JsonReader;
+
+const std::string kRunner = VORLAN_BIN_DIR "/vorlan-run";
+
+struct Scratch {
+    fs::path root;
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "vorlan-batch-XXXXXX").string();
+        root = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    std::string copy(const std::string& from, const std::string& name) const {
+        fs::copy_file(from, root / name);
+        return (root / name).string();
+    }
+    std::string put(const std::string& name, const std::string& text) const {
+        std::ofstream(root / name, std::ios::binary) << text;
+        return (root / name).string();
+    }
+};
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+// Runs vorlan-run with the arguments (each one quoted) from the scratch folder.
+Outcome run(const Scratch& scratch, const std::vector<std::string>& arguments) {
+    std::string command = "cd '" + scratch.root.string() + "' && '" + kRunner + "'";
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    command += " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        outcome.out.append(buffer, n);
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(RunnerBatch, ADamagedDocumentGetsFiveWhileTheOthersRun) {
+    Scratch scratch;
+    const std::string good = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "good.vrd");
+    const std::string damaged = scratch.put("damaged.vrd", "Title\r\n1\r\n2 1 x 1 1 2\r\n");
+    const std::string needs = scratch.copy(VORLAN_FIXTURES "/driver_clay_needs_layer.vrd", "n.vrd");
+    const Outcome outcome = run(scratch, {"-j", "2", damaged, good, needs});
+    EXPECT_EQ(outcome.status, 5) << outcome.out; // the worst of 5, 0 and 3
+    // one line per document, in the order given
+    const std::size_t first = outcome.out.find(damaged + ": 5 (");
+    const std::size_t second =
+        outcome.out.find(good + ": 0 (the analysis completed); D 3 ft: L 30 ft QU ");
+    const std::size_t third = outcome.out.find(needs + ": 3 (");
+    ASSERT_NE(first, std::string::npos) << outcome.out;
+    ASSERT_NE(second, std::string::npos) << outcome.out;
+    ASSERT_NE(third, std::string::npos) << outcome.out;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    // the damaged document's message names its line and item
+    EXPECT_NE(outcome.out.find("line 3", first), std::string::npos);
+    EXPECT_LT(outcome.out.find("line 3", first), second);
+    for (const char* name : {"good.vro", "good.vrp", "good.vrr", "damaged.vrr", "n.vro"})
+        EXPECT_TRUE(fs::exists(scratch.root / name)) << name;
+    EXPECT_FALSE(fs::exists(scratch.root / "names.dat"));
+}
+
+TEST(RunnerBatch, AFolderRunsEveryDocumentInItAsASingleRunWould) {
+    Scratch scratch;
+    fs::create_directory(scratch.root / "jobs");
+    for (const char* name : {"accept_clay.vrd", "accept_si_clay_sand.vrd", "plot_rock_tip.vrd"})
+        fs::copy_file(std::string(VORLAN_FIXTURES "/") + name, scratch.root / "jobs" / name);
+    const Outcome outcome = run(scratch, {"jobs"});
+    EXPECT_EQ(outcome.status, 0) << outcome.out;
+    // the same report as the library writes for the document alone, but for the date
+    const fs::path alone = scratch.root / "alone";
+    fs::create_directory(alone);
+    fs::copy_file(scratch.root / "jobs" / "plot_rock_tip.vrd", alone / "plot_rock_tip.vrd");
+    ASSERT_EQ(run(scratch, {(alone / "plot_rock_tip.vrd").string()}).status, 0);
+    const auto withoutDate = [](std::string text) {
+        const std::size_t date = text.find("Date:  ");
+        const std::size_t folder = text.find("Path to file locations");
+        if (date != std::string::npos) text.erase(date, text.find('\n', date) - date);
+        if (folder != std::string::npos) text.erase(folder, text.find('\n', folder) - folder);
+        return text;
+    };
+    for (const char* extension : {".vro", ".vrp", ".vrr"})
+        EXPECT_EQ(
+            withoutDate(fileText((scratch.root / "jobs" / "plot_rock_tip").string() + extension)),
+            withoutDate(fileText((alone / "plot_rock_tip").string() + extension)))
+            << extension;
+    EXPECT_TRUE(fs::exists(scratch.root / "jobs" / "accept_si_clay_sand.vro"));
+}
+
+TEST(RunnerBatch, CsvAndJsonOfAProblem) {
+    Scratch scratch;
+    const std::string document = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "pier4.vrd");
+    const Outcome outcome =
+        run(scratch, {"--csv", "out", "--json", "out/all.json", "--details", "calc", document});
+    ASSERT_EQ(outcome.status, 0) << outcome.out;
+    EXPECT_NE(outcome.out.find("returned 0: the analysis completed."), std::string::npos);
+    const std::string capacity = fileText((scratch.root / "out" / "capacity.csv").string());
+    EXPECT_EQ(
+        capacity.rfind("document,diameter_ft,base_diameter_ft,length_ft,volume_cy,qs_tons,", 0),
+        0u);
+    // pier4: three diameters of 25 rows, three curves of 15 points each, and the headers
+    const auto records = [](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2)
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(records(capacity), 1u + 3 * 25);
+    EXPECT_EQ(records(fileText((scratch.root / "out" / "settlement.csv").string())),
+              1u + 3 * 3 * 15);
+    const Json json = JsonReader::parse(fileText((scratch.root / "out" / "all.json").string()));
+    EXPECT_EQ(json["title"].text(), "Pier 4 north");
+    EXPECT_EQ(json["diameters"].array().size(), 3u);
+    EXPECT_EQ(json["diameters"][2]["proposed_length_ft"].number(), 30.0);
+    // the calculation of each diameter: its steps and the zone behind every QB
+    for (const char* diameter : {"3", "3.5", "4"}) {
+        const std::string stem = (scratch.root / "calc" / "pier4-D").string() + diameter + "ft";
+        EXPECT_EQ(fileText(stem + "-steps.csv").rfind("depth_ft,layer,soil_type,method,", 0), 0u);
+        EXPECT_EQ(fileText(stem + "-base.csv").rfind("length_ft,tip_index_ft,qb_tons,rule,", 0),
+                  0u);
+    }
+
+    // the JSON on standard output holds nothing else
+    const Outcome toOutput = run(scratch, {"--json", "-", document, "-j1"});
+    ASSERT_EQ(toOutput.status, 0);
+    const std::size_t start = toOutput.out.find('{');
+    const std::size_t end = toOutput.out.rfind('}');
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(JsonReader::parse(toOutput.out.substr(start, end - start + 1))["document"].text(),
+              "pier4.vrd");
+}
+
+TEST(RunnerBatch, CommandLineAndExportFolderErrorsComeBeforeAnyAnalysis) {
+    Scratch scratch;
+    const std::string document = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "pier4.vrd");
+    scratch.put("plain-file", "not a folder");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {{"-j", "0", document}, 64},
+        {{"-j", "two", document}, 64},
+        {{"-j3x", document}, 64},
+        {{"--csv", document}, 64}, // the document is taken as the folder: no document left
+        {{"--csv"}, 64},
+        {{"--plots", "p", document, document}, 64},
+        {{"--frobnicate", document}, 64},
+        {{"--csv", "plain-file/out", document}, 73},
+        {{"--details", "plain-file", document}, 73},
+        {{"--json", "plain-file/all.json", document}, 73},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(scratch, c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments.front() << ": " << outcome.out;
+        EXPECT_FALSE(fs::exists(scratch.root / "pier4.vro")) << c.arguments.front();
+    }
+}
+
+} // namespace
+} // namespace vorlan
