@@ -3,13 +3,10 @@
 # checks the agreed layout (programs in bin, the engine in lib/vorlan, manuals, desktop
 # entry, icons, document type), that no installed program carries an RPATH, and runs the
 # installed vorlan-run on a copy of examples/pier4.vrd from a folder of its own.
-#   install_test.sh <build dir> <source dir> <runner knows the installed layout: 1 or 0>
-# With 0 (a runner that looks for the engine only beside itself) a run that cannot load the
-# engine is a skip (exit 77), not a failure.
+#   install_test.sh <build dir> <source dir>
 set -euo pipefail
 build="$1"
 source="$2"
-runner_knows_layout="$3"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/vorlan-install-test.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
@@ -59,10 +56,6 @@ mkdir -p "$job"
 cp "$source/examples/pier4.vrd" "$job/"
 status=0
 (cd "$scratch" && "$prefix/bin/vorlan-run" "$job/pier4.vrd") >"$scratch/run.log" 2>&1 || status=$?
-if [ "$status" -eq 69 ] && [ "$runner_knows_layout" != 1 ]; then
-  echo "install test: this runner looks for the engine only beside itself; run skipped"
-  exit 77
-fi
 [ "$status" -eq 0 ] || {
   cat "$scratch/run.log"
   fail "the installed vorlan-run returned $status"
