@@ -3,7 +3,9 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev
-          fonts-liberation)
+          fonts-liberation
+          clang-14 libclang-rt-14-dev cmark cmark-gfm
+          locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include "InputError.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -61,6 +62,38 @@ bool isRealNumber(std::string_view token) {
         if (exponentDigits == 0) return false;
     }
     return i == token.size();
+}
+
+// The power of ten of a valid real token's leading non-zero digit, counting its exponent:
+// "1" followed by 400 zeros and "E-1" is 10^399, ".001E-320" is 10^-323. Tells an overflow
+// from an underflow when the value does not fit a double; the exponent saturates, so an
+// exponent of any length is safe.
+long decimalMagnitude(std::string_view token) {
+    constexpr long kSaturated = 100000;
+    size_t i = (token[0] == '+' || token[0] == '-') ? 1 : 0;
+    // the power of ten of the digit at i: one less than the count of integer digits
+    const size_t integerEnd = std::min(token.find_first_not_of("0123456789", i), token.size());
+    long power = static_cast<long>(integerEnd - i) - 1;
+    long leading = 0;
+    bool found = false;
+    for (; i < token.size() && (isDigit(token[i]) || token[i] == '.'); ++i) {
+        if (token[i] == '.') continue;
+        if (!found && token[i] != '0') {
+            found = true;
+            leading = power;
+        }
+        --power;
+    }
+    long exponent = 0;
+    if (i < token.size()) { // E or D, then a signed integer
+        ++i;
+        const bool negative = token[i] == '-';
+        if (token[i] == '+' || token[i] == '-') ++i;
+        for (; i < token.size(); ++i)
+            exponent = std::min(kSaturated, exponent * 10 + (token[i] - '0'));
+        if (negative) exponent = -exponent;
+    }
+    return leading + exponent;
 }
 
 } // namespace
@@ -139,9 +172,10 @@ float RecordReader::readReal(std::string_view item) {
     double value = 0;
     const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // a magnitude below the smallest double is zero for every purpose of the engine
-        const bool tiny = normal.find("E-") != std::string::npos;
-        if (!tiny) fail(item, "the number " + shown(token) + " is out of range");
+        // a magnitude below the smallest double is zero for every purpose of the engine;
+        // one above the largest is refused, however it is written
+        if (decimalMagnitude(token) >= 0)
+            fail(item, "the number " + shown(token) + " is out of range");
         value = 0;
     } else if (error != std::errc() || end != normal.data() + normal.size()) {
         fail(item, "a number is expected, found " + shown(token));

@@ -254,7 +254,13 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
     constexpr int kSmallSide = 48;
     const bool copyMode = pen_.mode == PenMode::Copy;
     const bool plainFill = brush_.style == BrushStyle::Solid || brush_.style == BrushStyle::Clear;
-    if (copyMode && plainFill && isConvex(points)) {
+    // Small markers come from a cached bitmap only on pixel devices; a printer or a PDF gets
+    // them as vector polygons so they stay sharp at any zoom.
+    const QPaintDevice* device = painter_.device();
+    const int deviceType = device ? device->devType() : QInternal::UnknownDevice;
+    const bool pixelDevice = deviceType == QInternal::Image || deviceType == QInternal::Widget ||
+                             deviceType == QInternal::Pixmap;
+    if (pixelDevice && copyMode && plainFill && isConvex(points)) {
         const auto [minX, maxX] = std::minmax_element(
             points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
         const auto [minY, maxY] = std::minmax_element(

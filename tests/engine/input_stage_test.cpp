@@ -241,6 +241,10 @@ TEST(InputStage, MalformedFilesStopTheRunWithAMessageAndCodeFive) {
                 "point is expected, found \"1.0\""},
         {"word for the water table", clayProblem("1", "2 1 1 1 1 2", "1 deep 20 2 3"),
          file + "line 5, item \"WTD (water table depth)\": a number is expected, found \"deep\""},
+        {"water table of 400 digits over ten",
+         clayProblem("1", "2 1 1 1 1 2", "1 1" + std::string(400, '0') + "E-1 20 2 3"),
+         file + "line 5, item \"WTD (water table depth)\": the number \"1" + std::string(39, '0') +
+             "...\" is out of range"},
         {"computation mode 3", clayProblem("1", "3 1 1 1 1 2", "1 10 20 2 3"),
          file + "line 3, item \"computation mode (1 design load, 2 shaft length)\": the "
                 "computation mode must be 1 or 2, found 3"},

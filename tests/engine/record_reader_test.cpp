@@ -49,6 +49,20 @@ TEST(RecordReader, RealForms) {
         EXPECT_FLOAT_EQ(reader.readReal("x"), e);
 }
 
+// Values written with hundreds of digits: the reader goes by the magnitude of the whole
+// text, not by the sign of its exponent.
+TEST(RecordReader, LongMantissasReadByTheirMagnitude) {
+    const std::string zeros(400, '0');
+    // 1 and 400 zeros is 10^400; times 10^-400 it is 1, times 10^-395 it is 10^5
+    std::istringstream in("1" + zeros + "E-400 1" + zeros + "D-395 0." + zeros + "1E-1 " + "-0." +
+                          zeros + "25E+402\n");
+    RecordReader reader(in, "job.vrd");
+    EXPECT_FLOAT_EQ(reader.readReal("x"), 1.0f);
+    EXPECT_FLOAT_EQ(reader.readReal("x"), 1e5f);
+    EXPECT_EQ(reader.readReal("x"), 0.0f);         // 10^-402: below the smallest double, zero
+    EXPECT_FLOAT_EQ(reader.readReal("x"), -25.0f); // 0.25 * 10^-400 * 10^402
+}
+
 TEST(RecordReader, TitleIsTheWholeLineCutOrPaddedTo72) {
     const std::string longTitle = "Pier 4, north/abutment \"B\" " + std::string(60, 'x');
     std::istringstream in(longTitle + "\r\nShort, title / 2\n1\n");
@@ -76,6 +90,13 @@ TEST(RecordReader, FaultsNameFileLineItemAndWhatWasFound) {
         {"0x10\n", false, 1, "a number is expected, found \"0x10\""},
         {"1E\n", false, 1, "a number is expected, found \"1E\""},
         {"1E39\n", false, 1, "the number \"1E39\" is out of range"},
+        // 10^399 and 10^40: a negative exponent does not make a long mantissa small
+        {"1" + std::string(400, '0') + "E-1\n", false, 1,
+         "the number \"1" + std::string(39, '0') + "...\" is out of range"},
+        {"1" + std::string(400, '0') + "E-360\n", false, 1,
+         "the number \"1" + std::string(39, '0') + "...\" is out of range"},
+        {"-" + std::string(400, '9') + ".5E-2\n", false, 1,
+         "the number \"-" + std::string(39, '9') + "...\" is out of range"},
         {"\xff\x01\n", false, 1, "a number is expected, found \"??\""},
         {"", false, 1, "the file is empty"},
         {"1\n2\n", false, 3, "the file ends before this item"},

@@ -2,6 +2,7 @@
 
 #include "DecimalSeparator.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -74,16 +75,26 @@ std::string FormatGeneral(double value, int significantDigits) {
 NumberRead ReadNumber(const std::string& text) {
     const char separator = platform::DecimalSeparator();
     // Rewrite into the form std::from_chars reads, checking the shape on the way.
+    // On the way, the power of ten of the leading non-zero digit is kept, so a value out of
+    // the double range is known as too large or too small whatever its digits look like.
     std::string plain;
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-') plain += text[i++];
     int mantissaDigits = 0;
+    long integerDigits = 0;
+    long leadingPlace = 0; // place of the first non-zero digit, counted from the first digit
+    bool seenNonZero = false;
     bool seenSeparator = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             plain += c;
+            if (!seenNonZero && c != '0') {
+                seenNonZero = true;
+                leadingPlace = mantissaDigits;
+            }
             ++mantissaDigits;
+            if (!seenSeparator) ++integerDigits;
         } else if (c == separator && !seenSeparator) {
             plain += '.';
             seenSeparator = true;
@@ -92,18 +103,23 @@ NumberRead ReadNumber(const std::string& text) {
         }
     }
     if (mantissaDigits == 0) return {};
-    bool negativeExponent = false;
+    constexpr long kSaturated = 100000; // far beyond any double, and safe from overflow
+    long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         plain += 'e';
         ++i;
+        bool negativeExponent = false;
         if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
             negativeExponent = text[i] == '-';
             plain += text[i++];
         }
         int exponentDigits = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits)
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits) {
             plain += text[i];
+            exponent = std::min(kSaturated, exponent * 10 + (text[i] - '0'));
+        }
         if (exponentDigits == 0) return {};
+        if (negativeExponent) exponent = -exponent;
     }
     if (i != text.size()) return {};
 
@@ -112,7 +128,9 @@ NumberRead ReadNumber(const std::string& text) {
     const char* last = plain.data() + plain.size();
     auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        if (negativeExponent) return {NumberReadStatus::Ok, 0.0};
+        // "1" and 400 zeros "e-1" is 1E399: too large although its exponent is negative
+        const long magnitude = integerDigits - 1 - leadingPlace + exponent;
+        if (magnitude < 0) return {NumberReadStatus::Ok, 0.0};
         return {NumberReadStatus::Overflow, 0.0};
     }
     if (error != std::errc() || end != last) return {};

@@ -140,32 +140,38 @@ std::string NumericFieldRules::LabelCaption() const {
 
 NumericFieldRules::ExitCheckResult NumericFieldRules::ExitCheck() {
     valid_ = false;
-    double value = 0.0;
+    // Evaluating, and with Hex also formatting a value beyond 64 bits, may fail; either
+    // fault is shown like a malformed entry, so the user can correct it.
     try {
-        value = Number();
+        return checkedExit(Number());
     } catch (const EAssignError& error) {
         return {false, integerOnly_ ? "Entry must be a valid integer." : error.what(), true};
     } catch (const EMathError& error) {
-        // An arithmetic fault is shown like a malformed entry, so the user can correct it.
         return {false, error.what(), true};
     }
+}
+
+NumericFieldRules::ExitCheckResult NumericFieldRules::checkedExit(double value) {
     if (integerOnly_ && value != std::trunc(value))
         return {false, "Entry must be an integer.", true};
-    if (value < minVal_) {
-        ExitCheckResult result{
-            false, "Entry must be greater than or equal to " + FormatNumber(minVal_), true};
-        SetNumber(minVal_);
-        return result;
-    }
-    if (!(value <= maxVal_)) {
-        ExitCheckResult result{
-            false, "Entry must be less than or equal to " + FormatNumber(maxVal_), true};
-        SetNumber(maxVal_);
-        return result;
-    }
+    if (value < minVal_) return clampedExit("Entry must be greater than or equal to ", minVal_);
+    if (!(value <= maxVal_)) return clampedExit("Entry must be less than or equal to ", maxVal_);
     text_ = FormatNumber(value);
     valid_ = true;
     return {true, "", false};
+}
+
+// The bound is named in the field's own format; a hexadecimal field whose bound does not
+// fit 64 bits names it in the general format and keeps the text the user typed.
+NumericFieldRules::ExitCheckResult NumericFieldRules::clampedExit(const std::string& message,
+                                                                  double bound) {
+    try {
+        ExitCheckResult result{false, message + FormatNumber(bound), true};
+        SetNumber(bound);
+        return result;
+    } catch (const EMathError&) {
+        return {false, message + FormatGeneral(bound, kDisplayDigits), true};
+    }
 }
 
 bool NumericFieldRules::OperatorKeyAppends(char key, std::size_t selectionLength,

@@ -64,6 +64,9 @@ public:
     static bool OperatorKeyAppends(char key, std::size_t selectionLength, std::size_t textLength);
 
 private:
+    ExitCheckResult checkedExit(double value);
+    ExitCheckResult clampedExit(const std::string& message, double bound);
+
     std::string text_;
     bool integerOnly_ = false;
     bool hex_ = false;

@@ -5,10 +5,54 @@
 #include "GridTable.h"
 #include "TableErrors.h"
 
+#include <algorithm>
+
 namespace vorlan::toolkit {
 namespace {
 
 constexpr const char* kCurrentLayoutMark = "FLEXCOLUMN2";
+constexpr const char* kTemplateLoop =
+    "Error sub-table template refers back to its own table or a table above it";
+
+// The templates whose copies are being built right now, outermost first.
+std::vector<const TGridTable*>& templatesInProgress() {
+    static std::vector<const TGridTable*> tables;
+    return tables;
+}
+
+bool isSelfOrAbove(const TGridTable* candidate, const TGridTable* table) {
+    for (const TGridTable* t = table; t != nullptr; t = t->Owner())
+        if (t == candidate) return true;
+    return false;
+}
+
+// True when copying `start` as a sub-table of `table` would never end: a template reached
+// from it, directly or through the templates of its own flex columns, is `table`, a table
+// above it, or one already on the way.
+bool leadsBack(const TGridTable* start, const TGridTable& table,
+               std::vector<const TGridTable*>& path, std::vector<const TGridTable*>& cleared) {
+    if (isSelfOrAbove(start, &table) || std::find(path.begin(), path.end(), start) != path.end())
+        return true;
+    if (std::find(cleared.begin(), cleared.end(), start) != cleared.end()) return false;
+    path.push_back(start);
+    for (int c = 0; c < start->ColumnCount(); ++c)
+        if (auto* flex = dynamic_cast<const TTableColumn*>(&start->Columns(c)))
+            for (const TIntWrapper& entry : flex->Templates)
+                if (const TGridTable* next = ResolveTemplate(entry))
+                    if (leadsBack(next, table, path, cleared)) return true;
+    path.pop_back();
+    cleared.push_back(start);
+    return false;
+}
+
+// Marks a template as being copied for as long as the copy is built.
+class TemplateInProgress {
+public:
+    explicit TemplateInProgress(const TGridTable* table) { templatesInProgress().push_back(table); }
+    ~TemplateInProgress() { templatesInProgress().pop_back(); }
+    TemplateInProgress(const TemplateInProgress&) = delete;
+    TemplateInProgress& operator=(const TemplateInProgress&) = delete;
+};
 
 } // namespace
 
@@ -43,6 +87,7 @@ std::unique_ptr<TColumn> TTableColumn::CreateFromReader(TGridTable& table,
         while (!reader.EndOfList())
             column->Templates.push_back({true, reader.ReadInteger()});
         reader.ReadListEnd();
+        column->refuseTemplateLoops(table);
         return column;
     }
     // The earlier layout stored one registry index for the whole column.
@@ -59,7 +104,16 @@ std::unique_ptr<TColumn> TTableColumn::CreateFromReader(TGridTable& table,
                 column->Templates.push_back({true, static_cast<int>(i) + 1});
         }
     }
+    column->refuseTemplateLoops(table);
     return column;
+}
+
+void TTableColumn::refuseTemplateLoops(const TGridTable& table) const {
+    std::vector<const TGridTable*> path;
+    std::vector<const TGridTable*> cleared;
+    for (const TIntWrapper& entry : Templates)
+        if (const TGridTable* resolved = ResolveTemplate(entry))
+            if (leadsBack(resolved, table, path, cleared)) throw ETableError(kTemplateLoop);
 }
 
 std::unique_ptr<TRowObject> TTableColumn::buildRowObject(int row) {
@@ -73,8 +127,16 @@ std::unique_ptr<TRowObject> TTableColumn::buildRowObject(int row) {
     TGridTable* templateTable = nullptr;
     if (item >= 1 && item <= static_cast<int>(Templates.size()))
         templateTable = ResolveTemplate(Templates[static_cast<std::size_t>(item - 1)]);
-    if (templateTable != nullptr)
+    if (templateTable != nullptr) {
+        // Templates are resolved when rows are built, so a loop can also close through a
+        // table registered after the column was read.
+        const auto& inProgress = templatesInProgress();
+        if (isSelfOrAbove(templateTable, table) ||
+            std::find(inProgress.begin(), inProgress.end(), templateTable) != inProgress.end())
+            throw ETableError(kTemplateLoop);
+        const TemplateInProgress copying(templateTable);
         return TGridTable::CreateFromTemplate(table, row + 1, *templateTable);
+    }
     if (!table->OnInitRow) return nullptr;
     std::unique_ptr<TRowObject> object;
     table->OnInitRow(*table, Index(), row, item, object);

@@ -53,6 +53,9 @@ public:
     void ClickButton(int slot);
 
 private:
+    // A column read for `table` whose templates would copy themselves without end (naming
+    // the table, a table above it, or a loop of templates) raises ETableError.
+    void refuseTemplateLoops(const TGridTable& table) const;
     std::unique_ptr<TRowObject> buildRowObject(int row);
     void renumberFrom(int row);
     void refreshButtonCaptions();

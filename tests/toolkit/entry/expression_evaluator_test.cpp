@@ -220,6 +220,39 @@ TEST(NumberText, ReadNumberAcceptsOnlyWholeNumbers) {
         EXPECT_EQ(ReadNumber(bad).status, NumberReadStatus::Invalid) << bad;
 }
 
+// Out of the double range, too large and too small are told apart by the magnitude of the
+// whole text: the sign of the exponent alone says nothing about a long mantissa.
+TEST(NumberText, LongMantissasAreJudgedByTheirMagnitude) {
+    ScopedDecimalSeparator comma(',');
+    const std::string zeros(400, '0');
+    struct Case {
+        std::string text;
+        NumberReadStatus status;
+        double value;
+    };
+    const Case cases[] = {
+        {"1" + zeros + "e-1", NumberReadStatus::Overflow, 0.0},  // 10^399
+        {"-1" + zeros + "E-8", NumberReadStatus::Overflow, 0.0}, // -10^392
+        {"0," + zeros + "1e-1", NumberReadStatus::Ok, 0.0},      // 10^-402 flushes to 0
+        {"0," + zeros + "1e+500", NumberReadStatus::Ok, 1e99},   // 10^-401 * 10^500
+        {"1" + zeros + "e-400", NumberReadStatus::Ok, 1.0},      // 10^400 * 10^-400
+        {"1e-99999999999999999999", NumberReadStatus::Ok, 0.0},  // exponent beyond any integer
+        {"1e99999999999999999999", NumberReadStatus::Overflow, 0.0},
+    };
+    for (const auto& c : cases) {
+        const NumberRead read = ReadNumber(c.text);
+        EXPECT_EQ(read.status, c.status) << c.text.substr(0, 20);
+        EXPECT_DOUBLE_EQ(read.value, c.value) << c.text.substr(0, 20);
+    }
+    // and the evaluator reports it as the overflow it is
+    try {
+        EvaluateExpression("1" + zeros + "e-1");
+        ADD_FAILURE() << "no error";
+    } catch (const EMathError& error) {
+        EXPECT_STREQ(error.what(), kOverflow);
+    }
+}
+
 TEST(DecimalSeparator, ScopedGuardRestoresOnException) {
     const char before = vorlan::platform::DecimalSeparator();
     try {

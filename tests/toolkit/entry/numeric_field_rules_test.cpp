@@ -10,6 +10,7 @@ namespace {
 
 class NumericField : public ::testing::Test {
 protected:
+    using ExitCheckResult = NumericFieldRules::ExitCheckResult;
     ScopedDecimalSeparator dot{'.'};
     NumericFieldRules field;
 };
@@ -101,6 +102,33 @@ TEST_F(NumericField, HexFormat) {
     field.SetHex(true);
     EXPECT_EQ(field.FormatNumber(255), "$00FF");
     EXPECT_EQ(field.FormatNumber(74565.4), "$12345");
+}
+
+// A hexadecimal field shows at most 64 bits; a larger value is the entry's error, shown and
+// kept for correction like any other, never an error that escapes the check.
+TEST_F(NumericField, HexValuesBeyondSixtyFourBitsAreTheEntrysError) {
+    field.SetHex(true);
+    for (const char* text : {"85!", "1e19", "-1e19", "2^64"}) {
+        field.SetText(text);
+        ExitCheckResult result;
+        ASSERT_NO_THROW(result = field.ExitCheck()) << text;
+        EXPECT_FALSE(result.valid) << text;
+        EXPECT_EQ(result.message, "Invalid floating point operation") << text;
+        EXPECT_TRUE(result.takeFocusBack) << text;
+        EXPECT_EQ(field.Text(), text);
+        EXPECT_FALSE(field.Valid());
+    }
+    // 2^62 fits: $4000000000000000
+    field.SetText("2^62");
+    EXPECT_TRUE(field.ExitCheck().valid);
+    EXPECT_EQ(field.Text(), "$4000000000000000");
+    // a bound beyond 64 bits is named in the general format and the typed text stays
+    field.SetMinVal(-1e30);
+    field.SetText("-1e31");
+    const auto below = field.ExitCheck();
+    EXPECT_EQ(below.message, "Entry must be greater than or equal to -1E30");
+    EXPECT_EQ(field.Text(), "-1e31");
+    EXPECT_FALSE(field.Valid());
 }
 
 TEST_F(NumericField, ShownValuesHaveNoBinaryNoise) {

@@ -287,4 +287,69 @@ TEST(ColStreamDamage, MessagesNameTheColumnAndTheFault) {
               "Error occured when creating column 0: Invalid floating point value");
 }
 
+// "Col" data of one flex column whose single template entry names a table identifier.
+Bytes flexNaming(int identifier) {
+    TGridTable source;
+    source.AddColumn(std::make_unique<TTableColumn>(std::vector<std::string>{"Data"},
+                                                    TGridTableList{{true, identifier}}));
+    return source.ColData();
+}
+
+// A template that leads back to the table being read, or to one above it, would copy itself
+// without end; such data is refused like any damaged column.
+TEST(ColStreamDamage, TemplatesLeadingBackToTheirOwnTableAreRefused) {
+    const std::string refused = "Error occured when creating column 0: Error sub-table "
+                                "template refers back to its own table or a table above it";
+    TGridTable self;
+    self.SetRowCount(1);
+    try {
+        self.SetColData(flexNaming(self.Identifier()));
+        ADD_FAILURE() << "a column naming its own table was read";
+    } catch (const ETableError& error) {
+        EXPECT_EQ(std::string(error.what()), refused);
+    }
+    EXPECT_EQ(self.ColumnCount(), 0);
+
+    TGridTable top;
+    TGridTable middle(&top);
+    TGridTable below(&middle);
+    for (const TGridTable* named : {&top, &middle}) {
+        try {
+            below.SetColData(flexNaming(named->Identifier()));
+            ADD_FAILURE() << "a column naming a table above it was read";
+        } catch (const ETableError& error) {
+            EXPECT_EQ(std::string(error.what()), refused);
+        }
+    }
+
+    // a loop between two other tables: copying either would never end
+    TGridTable first;
+    TGridTable second;
+    first.SetColData(flexNaming(second.Identifier()));
+    EXPECT_THROW(second.SetColData(flexNaming(first.Identifier())), ETableError);
+    TGridTable reader;
+    EXPECT_NO_THROW(reader.SetColData(flexNaming(first.Identifier()))); // first -> second ends
+    reader.SetRowCount(2);
+    ASSERT_NE(reader.Cells(0, 1).AsTable(), nullptr);
+    EXPECT_EQ(reader.Cells(0, 1).AsTable()->ParentRow(), 2);
+}
+
+// A loop can also close later, when a table takes the identifier a column named: building
+// the rows then refuses the template instead of copying without end.
+TEST(ColStreamDamage, LoopClosedByALaterTableIsRefusedWhenRowsAreBuilt) {
+    constexpr int kLaterIdentifier = 987001;
+    TGridTable table;
+    {
+        TGridTable placeholder; // only so that the data names the identifier
+        placeholder.SetIdentifier(kLaterIdentifier);
+        table.SetColData(flexNaming(kLaterIdentifier));
+    } // now it names no table
+    ASSERT_EQ(ResolveTemplate(static_cast<TTableColumn&>(table.Columns(0)).Templates[0]), nullptr);
+    TGridTable later;
+    later.SetColData(flexNaming(table.Identifier()));
+    later.SetIdentifier(kLaterIdentifier);
+    EXPECT_THROW(table.SetRowCount(1), ETableError);
+    EXPECT_THROW(later.SetRowCount(1), ETableError);
+}
+
 } // namespace
