@@ -1,0 +1,109 @@
+#include "FieldSpecs.h"
+
+namespace vorlan::app {
+
+using model::TProgramData;
+
+// Lower limits beyond the window's own: the analysis refuses a shaft without diameter or
+// stiffness, negative geometry, and a factor of safety of 0 divides by zero, so these are
+// refused where they are typed. A maximum diameter of 0 stays allowed: it means "the same as
+// the minimum".
+const std::vector<FieldSpec>& ShaftPropertiesFields() {
+    static const std::vector<FieldSpec> fields = {
+        {"DataEdit1", "Minimum Shaft Diameter, B, to be Considered", "L2", 0.0, true, 30.0,
+         "Practical minimum value is 2 ft or 0.6 m", "", &TProgramData::MinDiameter},
+        {"DataEdit2", "Maximum Shaft Diameter, B, to be Considered", "L2", 0.0, false, 30.0,
+         "Practical maximum is 12 ft or 3.6 m", "(Enter 0 if same as minimum)",
+         &TProgramData::MaxDiameter},
+        {"DataEdit3", "&Ratio of Base Diameter to Shaft Diameter,  Bb/B", "", 0.0, false, 10.0,
+         "Usual value for belled shafts is 3", "(Enter 0 for straight shaft)",
+         &TProgramData::BaseRatio},
+        {"DataEdit4", "&Angle of Bell with Respect to Vertical,  Ang ", "deg", 0.0, false, 90.0,
+         "Usual value for belled shafts is 45 degrees", "(Enter 0 for straight shaft)",
+         &TProgramData::BellAngle},
+        {"DataEdit5", "Length of &Upper Exclusion Zone without Skin Friction, Lue", "L2", 0.0,
+         false, kNoUpperLimit, "", "", &TProgramData::TopExclusion},
+        {"DataEdit6", "Lenght of Bottom Portion of Shaft without Skin Friction, Lle", "L2", 0.0,
+         false, 100.0, "From top of bell for belled shafts or from base for straight shafts", "",
+         &TProgramData::BottomExclusion},
+        {"DataEdit7", "&Modulus of Elasticity of Drilled Shaft ", "F/L²", 0.0, true, 300000000.0,
+         "", "", &TProgramData::ShaftModulus},
+    };
+    return fields;
+}
+
+const FieldSpec& WaterDepthField() {
+    static const FieldSpec field{
+        "DataEdit1", "&Depth of water table",  "L2", kNoLowerLimit, false, kNoUpperLimit, "",
+        "",          &TProgramData::WaterDepth};
+    return field;
+}
+
+const std::vector<FieldSpec>& SafetyFactorFields() {
+    static const std::vector<FieldSpec> fields = {
+        {"DataEdit1", "The F.S. applied to the ultimate &side friction", "", 0.0, true,
+         kNoUpperLimit, "", "", &TProgramData::SideSafetyFactor},
+        {"DataEdit2", "The F.S. applied to the ultimate &base capacity", "", 0.0, true,
+         kNoUpperLimit, "", "", &TProgramData::BaseSafetyFactor},
+    };
+    return fields;
+}
+
+const FieldSpec& OutputIncrementField() {
+    static const FieldSpec field{"DataEdit1",
+                                 "Output Increment",
+                                 "L2",
+                                 0.0,
+                                 true,
+                                 kNoUpperLimit,
+                                 "",
+                                 "",
+                                 &TProgramData::OutputIncrement};
+    return field;
+}
+
+const FieldSpec& ShaftLengthField() {
+    static const FieldSpec field{
+        "DataEdit1", "Enter the proposed &length", "L2", kNoLowerLimit, false, kNoUpperLimit, "",
+        "",          &TProgramData::ShaftLength};
+    return field;
+}
+
+const FieldSpec& DesignLoadField() {
+    static const FieldSpec field{
+        "DataEditL", "Enter the &design load", "F2", kNoLowerLimit, false, kNoUpperLimit, "",
+        "",          &TProgramData::DesignLoad};
+    return field;
+}
+
+// From 0 to 1: a negative factor would turn the uplift friction negative.
+const FieldSpec& UpliftReductionField() {
+    static const FieldSpec field{
+        "deRCYCL", "&Reduction factor for uplift loading", "", 0.0, false, 1.0, "",
+        "",        &TProgramData::UpliftReduction};
+    return field;
+}
+
+const std::vector<std::string>& ShaftPropertiesNote() {
+    static const std::vector<std::string> lines = {
+        "Shaft diameter, B, is automatically incremented in 6-inch or 0.15 m increments between "
+        "the specified minimum ",
+        "and maximum diameters.",
+        "",
+        "For shafts in cohesive soils, the upper exclusion zone, Lue, is used to eliminate side "
+        "resistance lost due to ",
+        "desiccation cracking and the lower exclusion zone, Lle, is used to account for side "
+        "resistance lost due to horizontal ",
+        "stress loss under loading.  ",
+        "",
+        "For shafts in cohesive soils, a lower exclusion zone for side resistance is usually not "
+        "reccomended for uplift loading. ",
+        "",
+        "No exclusion zones are recommended for shafts in cohesionless soils.",
+        "",
+        "Bells should not be specified for shafts in cohesionless soils or rock.",
+    };
+    return lines;
+}
+
+} // namespace vorlan::app
