@@ -1,6 +1,7 @@
 // vorlan2012: the desktop program. Started with an optional document name.
 #include "MainForm.h"
 #include "QtServices.h"
+#include "RegisterDataWindows.h"
 
 #include <QApplication>
 
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
+    vorlan::app::RegisterDataWindows(form);
     form.Start(arguments);
     form.show();
     return QApplication::exec();
