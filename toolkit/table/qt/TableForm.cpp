@@ -213,6 +213,7 @@ QWidget* TTableForm::outerWindow() {
 
 void TTableForm::Show(bool modal) {
     if (!table_) return;
+    const bool firstShow = !opened_;
     if (!opened_) {
         opened_ = true;
         modal_ = modal;
@@ -238,6 +239,7 @@ void TTableForm::Show(bool modal) {
     }
     if (subWindow_) {
         subWindow_->showNormal();
+        if (firstShow) placeInsideArea();
         subWindow_->raise();
         if (services_.mdiArea) services_.mdiArea->setActiveSubWindow(subWindow_);
     }
@@ -247,6 +249,30 @@ void TTableForm::Show(bool modal) {
     }
     show();
     raise();
+}
+
+void TTableForm::placeInsideArea() {
+    if (!subWindow_ || !services_.mdiArea) return;
+    const QWidget* viewport = services_.mdiArea->viewport();
+    const auto placed = [&] {
+        const QRect now = subWindow_->geometry();
+        return PlaceWindowInArea({now.left(), now.top(), now.right() + 1, now.bottom() + 1},
+                                 viewport->width(), viewport->height());
+    };
+    const WindowRect fitted = placed();
+    // Larger than the area: shortened to it as a drag of the bottom-right corner would be,
+    // so whole columns and rows stay in view with scroll bars for the rest.
+    if (fitted.width() < subWindow_->width() || fitted.height() < subWindow_->height()) {
+        layingOut_ = true;
+        subWindow_->move(fitted.left, fitted.top);
+        layingOut_ = false;
+        SnapToDraggedRect(fitted, DragEdge::BottomRight);
+    }
+    const WindowRect inside = placed();
+    layingOut_ = true;
+    subWindow_->move(inside.left, inside.top);
+    lastOuterGeometry_ = subWindow_->geometry();
+    layingOut_ = false;
 }
 
 void TTableForm::opening() {

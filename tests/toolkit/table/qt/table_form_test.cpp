@@ -426,6 +426,43 @@ TEST_F(TableFormTest, ResizingTheMdiChildAsAUserWouldSnapsItToWholeColumnsAndRow
               form.ShownRows());
 }
 
+// Opened beside another window, a table window ran past the right edge of the MDI area behind
+// its scroll bar. It opens inside the area's visible part, shrunk only when larger than it.
+TEST_F(TableFormTest, ANewWindowOpensInsideTheVisiblePartOfTheArea) {
+    const struct {
+        int width;
+        int height;
+        bool shrunk;
+    } areas[] = {{1400, 500, false}, {900, 500, true}, {420, 180, true}};
+    for (const auto& c : areas) {
+        SCOPED_TRACE(c.width);
+        area->resize(c.width, c.height);
+        auto* other = area->addSubWindow(new QLabel("Elevation View"));
+        other->setGeometry(0, 0, 420, 300);
+        other->show();
+        TGridTable& d = tables.D();
+        d.SetRowCount(4);
+        TTableForm& form = open(d);
+        QCoreApplication::processEvents();
+        const QRect placed = form.SubWindow()->geometry();
+        const QRect visible = area->viewport()->rect();
+        EXPECT_TRUE(visible.contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), false);
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), false);
+        if (c.shrunk) {
+            // fewer rows or columns in view, the rest behind the grid's scroll bars
+            EXPECT_TRUE(form.ShownColumns() < d.VisibleColumnCount() || form.ShownRows() < 4);
+        } else {
+            EXPECT_EQ(form.ShownColumns(), d.VisibleColumnCount());
+            EXPECT_EQ(form.ShownRows(), 4);
+        }
+        form.RequestClose();
+        delete other;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(TableFormTest, InsertingARowRenumbersTheButtonsBelowIt) {
     TGridTable& d = tables.D();
     d.SetRowCount(3);
