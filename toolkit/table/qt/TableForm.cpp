@@ -47,6 +47,16 @@ bool isInside(const QWidget* widget, const QWidget* ancestor) {
            (widget == ancestor || ancestor->isAncestorOf(widget));
 }
 
+// The width a drop-down list needs to show its longest item whole, with its frame and arrow,
+// in the grid's font.
+int dropDownWidth(const TEnumColumn& column, const QFont& font) {
+    QComboBox probe;
+    probe.setFont(font);
+    for (const auto& item : column.Items)
+        probe.addItem(toQt(item));
+    return probe.sizeHint().width();
+}
+
 } // namespace
 
 // The grid: refuses to move the cursor when the current cell's entry is rejected, and never
@@ -260,13 +270,21 @@ void TTableForm::placeInsideArea() {
                                  viewport->width(), viewport->height());
     };
     const WindowRect fitted = placed();
-    // Larger than the area: shortened to it as a drag of the bottom-right corner would be,
-    // so whole columns and rows stay in view with scroll bars for the rest.
-    if (fitted.width() < subWindow_->width() || fitted.height() < subWindow_->height()) {
+    // Larger than the area: shortened to it as a drag of the long side's edge would be, so
+    // whole columns and rows stay in view with scroll bars for the rest. The other side may
+    // take the whole area, room for the scroll bar that appears.
+    const bool tooWide = fitted.width() < subWindow_->width();
+    const bool tooTall = fitted.height() < subWindow_->height();
+    if (tooWide || tooTall) {
         layingOut_ = true;
         subWindow_->move(fitted.left, fitted.top);
         layingOut_ = false;
-        SnapToDraggedRect(fitted, DragEdge::BottomRight);
+        const DragEdge edge = tooWide && tooTall ? DragEdge::BottomRight
+                              : tooWide          ? DragEdge::Right
+                                                 : DragEdge::Bottom;
+        SnapToDraggedRect({fitted.left, fitted.top, fitted.left + viewport->width(),
+                           fitted.top + viewport->height()},
+                          edge);
     }
     const WindowRect inside = placed();
     layingOut_ = true;
@@ -507,7 +525,12 @@ void TTableForm::refresh() {
             lines << (h < column.HeaderCount() ? toQt(column.GetHeader(h)) : QString());
         auto* header = new QTableWidgetItem(lines.join('\n'));
         grid_->setHorizontalHeaderItem(c, header);
-        grid_->setColumnWidth(c, column.GetWidth(textWidth, ppi) + 1);
+        int columnWidth = column.GetWidth(textWidth, ppi) + 1;
+        // A list sits inside its cell (one pixel of grid line, one of margin on each side):
+        // "strong rock (side friction+end bearing)" was cut short at the width of the header.
+        if (const auto* list = dynamic_cast<const TEnumColumn*>(&column))
+            columnWidth = std::max(columnWidth, dropDownWidth(*list, grid_->font()) + 3);
+        grid_->setColumnWidth(c, columnWidth);
         for (int r = 0; r < rowCount; ++r) {
             QTableWidgetItem* item = grid_->item(r, c);
             if (!item) {

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         ensureWidgetApplication();
         area = std::make_unique<QMdiArea>();
-        area->resize(1200, 900);
+        area->resize(1600, 1000);
         area->show();
         TableFormServices services;
         services.messages = &messages;
@@ -285,6 +285,23 @@ TEST_F(TableFormTest, ChoosingASoilTypeRenamesTheRowButton) {
               QString("1: Sand Layer Data"));
 }
 
+// The Soil Type column was as wide as its header, so its longest items were cut short
+// ("strong rock (side friction+end b..."): it is as wide as its drop-down lists need.
+TEST_F(TableFormTest, TheSoilTypeColumnShowsItsLongestItemWhole) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(2);
+    TTableForm& form = open(d);
+    const auto lists = form.DropDownLists(0);
+    ASSERT_EQ(lists.size(), 2u);
+    for (QComboBox* list : lists) {
+        list->setCurrentIndex(6); // strong rock (side friction+end bearing)
+        EXPECT_GE(list->width(), list->sizeHint().width()) << list->currentText().toStdString();
+        EXPECT_GE(form.Grid()->columnWidth(0), list->sizeHint().width());
+        const QRect cell = form.Grid()->visualRect(form.Grid()->model()->index(0, 0));
+        EXPECT_LE(list->width(), cell.width());
+    }
+}
+
 TEST_F(TableFormTest, OnlyAnEditMarksTheTableChanged) {
     TGridTable& d = tables.D();
     d.SetRowCount(3);
@@ -433,7 +450,7 @@ TEST_F(TableFormTest, ANewWindowOpensInsideTheVisiblePartOfTheArea) {
         int width;
         int height;
         bool shrunk;
-    } areas[] = {{1400, 500, false}, {900, 500, true}, {420, 180, true}};
+    } areas[] = {{1400, 500, false}, {900, 500, true}, {560, 180, true}};
     for (const auto& c : areas) {
         SCOPED_TRACE(c.width);
         area->resize(c.width, c.height);
