@@ -36,6 +36,17 @@ bool DocumentCommands::OpenDocument(const std::string& fileName, DocumentLayout 
     return !failure;
 }
 
+bool DocumentCommands::CanOpenDocument(const std::string& fileName, DocumentLayout layout) {
+    bool read = false;
+    {
+        DocumentCommands trial(messages_);
+        read = trial.OpenDocument(fileName, layout);
+    }
+    // The trial's tables took the identifiers by which sub-tables find their templates.
+    tables_.ClaimIdentifiers();
+    return read;
+}
+
 bool DocumentCommands::SaveDocument() {
     try {
         document_->Save();

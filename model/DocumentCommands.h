@@ -39,6 +39,9 @@ public:
     // in an information box (its caption names the file) and the document keeps what was
     // read. Returns whether the whole file was read. Unmodified either way.
     bool OpenDocument(const std::string& fileName, DocumentLayout layout);
+    // Whether the file reads whole in that layout, read into a document and tables of its
+    // own: this document stays as it is. A reading error is shown as OpenDocument shows it.
+    bool CanOpenDocument(const std::string& fileName, DocumentLayout layout);
     // Writes the document to its file name. A file that cannot be written is reported in
     // an information box and the document stays modified. Returns whether it was written.
     bool SaveDocument();

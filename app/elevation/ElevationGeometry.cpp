@@ -30,11 +30,15 @@ std::vector<ElevationLayer> elevationLayers(const toolkit::TGridTable& layers) {
 void ElevationGeometry::Rebuild(const model::TProgramData& document,
                                 const toolkit::TGridTable& layers) {
     shapes_.clear();
+    noProfile_ = true;
     const double D = document.MinDiameter;
     groundOffset_ = 2.0 * D;
     const double G = groundOffset_;
     const std::vector<ElevationLayer> profile = elevationLayers(layers);
-    if (!profile.empty()) {
+    // Until the last layer has a depth there is no profile to draw: the shaft alone (down to
+    // a length of 0, or without its layers) would fill the view as one black block.
+    if (!profile.empty() && profile.back().bottom > 0.0 && std::isfinite(profile.back().bottom)) {
+        noProfile_ = false;
         const double lastBottom = profile.back().bottom;
         // In the design-load mode the shaft is drawn down to the last layer; the document
         // keeps its length of 0.
@@ -68,8 +72,9 @@ void ElevationGeometry::Fit(int clientWidth, int clientHeight) {
     const double width = extents_.xMax - extents_.xMin;
     const double height = extents_.yMax - extents_.yMin;
     const double r = (static_cast<double>(clientWidth) / clientHeight) / (width / height);
-    invalid_ = !(clientWidth > 0 && clientHeight > 0 && width > 0.0 && height > 0.0 &&
-                 std::isfinite(width) && std::isfinite(height) && std::isfinite(r) && r > 0.0);
+    invalid_ =
+        !(!noProfile_ && clientWidth > 0 && clientHeight > 0 && width > 0.0 && height > 0.0 &&
+          std::isfinite(width) && std::isfinite(height) && std::isfinite(r) && r > 0.0);
     if (invalid_) return;
     if (r >= 1.0) {
         view_.xMin *= r;

@@ -47,8 +47,8 @@ public:
     // reaches the shaft length, or the bottom of the last layer when no length is given.
     void Rebuild(const model::TProgramData& document, const toolkit::TGridTable& layers);
     // The view window for a client area: the extents widened (or deepened) to its aspect.
-    // Degenerate extents or a client area without size leave the view invalid, drawing nothing
-    // until a later fit succeeds.
+    // Degenerate extents (no layers, or a last layer without depth), or a client area without
+    // size leave the view invalid, drawing nothing until a later fit succeeds.
     void Fit(int clientWidth, int clientHeight);
 
     bool Invalid() const { return invalid_; }
@@ -69,6 +69,7 @@ private:
     WorldExtents extents_;
     WorldExtents view_;
     double groundOffset_ = 0.0;
+    bool noProfile_ = false; // the latest rebuild found no layer depth to draw
     bool invalid_ = false;
 };
 

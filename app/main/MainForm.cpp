@@ -601,6 +601,13 @@ bool TMainForm::replaceDocumentFrom(const std::string& fileName, model::Document
 }
 
 bool TMainForm::OpenFileName(const std::string& fileName, model::DocumentLayout layout) {
+    // The file is read into a new document of its own first (the reader's message names it):
+    // one that cannot be read leaves the present document and every window, the graphs of
+    // its results included, as they were.
+    if (!commands_->CanOpenDocument(fileName, layout)) {
+        updateCaption();
+        return false;
+    }
     if (!CloseChildWindows()) return false;
     if (!replaceDocumentFrom(fileName, layout)) {
         updateCaption();

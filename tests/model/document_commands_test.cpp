@@ -67,6 +67,36 @@ TEST_F(Commands, OpeningAGoodFileShowsNothing) {
     EXPECT_EQ(commands.Tables().D().RowCount(), 2);
 }
 
+// File > Open reads a file on trial before it closes any window: a damaged file leaves the
+// document untouched, and a good one leaves the tables able to read it for real afterwards
+// (the trial's own tables had taken the identifiers by which layers find their sub-tables).
+TEST_F(Commands, AFileIsReadOnTrialWithoutTouchingTheDocument) {
+    const std::string bad = folder.file("bad.vrd");
+    testing::writeText(bad, "Pier\r\n1 \r\n2.5 1 1 1 1 2\r\n");
+    commands.Document().Title = "Present";
+    commands.SetModified(true);
+    EXPECT_FALSE(commands.CanOpenDocument(bad, DocumentLayout::Current));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].message,
+              "Error on Line 3 Item 1\rAn integer was expected but not found.");
+    EXPECT_EQ(messages.Shown()[0].caption, bad);
+    EXPECT_EQ(commands.Document().Title, "Present");
+    EXPECT_TRUE(commands.IsUntitled());
+    EXPECT_TRUE(commands.Modified());
+
+    const std::string good = VORLAN_EXAMPLES "/pier4.vrd";
+    EXPECT_TRUE(commands.CanOpenDocument(good, DocumentLayout::Current));
+    EXPECT_EQ(commands.Document().Title, "Present");
+    ASSERT_TRUE(commands.OpenDocument(good, DocumentLayout::Current));
+    EXPECT_EQ(commands.Document().Title, "Pier 4 north");
+    auto& layers = commands.Tables().D();
+    ASSERT_EQ(layers.RowCount(), 1);
+    const auto* sand = layers.Cells(toolkit::SoilTables::kLayerDataColumn, 0).AsTable();
+    ASSERT_NE(sand, nullptr);
+    EXPECT_EQ(sand->RowCount(), 2); // top and bottom of the layer
+    EXPECT_EQ(messages.Shown().size(), 1u);
+}
+
 TEST_F(Commands, SavingWritesTheFileAndClearsModified) {
     commands.OpenDocument(VORLAN_EXAMPLES "/pier4.vrd", DocumentLayout::Current);
     commands.SetModified(true);

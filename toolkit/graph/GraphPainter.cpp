@@ -5,11 +5,11 @@
 #include "GeneralNumberFormat.h"
 #include "GraphPalette.h"
 #include "LayerFill.h"
+#include "LegendPlacement.h"
 #include "MarkerShape.h"
 #include "PlotMapping.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -259,50 +259,10 @@ private:
         useTextFont(kNormal, 0, platform::kBlack);
     }
 
-    // The box sits in the plot's bottom-right corner unless curves run through that corner and
-    // another corner of the plot is freer: a legend drawn over the ends of the curves would
-    // hide the capacities at the deepest shafts. Corners are tried bottom-right, bottom-left,
-    // top-right, top-left; the one crossed by the fewest curve samples wins.
+    // The box goes to the freest corner of the plot (the graph window's legend follows the
+    // same rule).
     Rect legendBoxPlace(int width, int height) const {
-        const std::array<Rect, 4> corners{{
-            {plot_.right - width, plot_.bottom - height, plot_.right, plot_.bottom},
-            {plot_.left, plot_.bottom - height, plot_.left + width, plot_.bottom},
-            {plot_.right - width, plot_.top, plot_.right, plot_.top + height},
-            {plot_.left, plot_.top, plot_.left + width, plot_.top + height},
-        }};
-        std::array<long long, 4> crossings{};
-        constexpr int kSamplesPerSegment = 8;
-        for (int index = 0; index < graph_.CurveCount(); ++index) {
-            const TLine& curve = graph_.Curves[index];
-            if (!curve.Active || !curve.Visible) continue;
-            Point previous;
-            bool hasPrevious = false;
-            for (const TFloatPoint& point : curve.Points) {
-                if (!std::isfinite(point.X) || !std::isfinite(point.Y)) {
-                    hasPrevious = false;
-                    continue;
-                }
-                const Point pixel = mapping_.toPixel(point);
-                const Point from = hasPrevious ? previous : pixel;
-                for (int step = 1; step <= kSamplesPerSegment; ++step) {
-                    const Point sample{from.x + (pixel.x - from.x) * step / kSamplesPerSegment,
-                                       from.y + (pixel.y - from.y) * step / kSamplesPerSegment};
-                    for (std::size_t c = 0; c < corners.size(); ++c)
-                        if (contains(corners[c], sample)) ++crossings[c];
-                }
-                previous = pixel;
-                hasPrevious = true;
-            }
-        }
-        std::size_t best = 0;
-        for (std::size_t c = 1; c < corners.size(); ++c)
-            if (crossings[c] < crossings[best]) best = c;
-        return corners[best];
-    }
-
-    static bool contains(const Rect& rect, Point point) {
-        return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top &&
-               point.y <= rect.bottom;
+        return FreestLegendCorner(graph_, plot_, state_.ranges, width, height);
     }
 
     bool isVisible(const LegendEntry& entry) const {

@@ -154,6 +154,12 @@ SoilTables::SoilTables() {
     layers_ = layerTable();
 }
 
+void SoilTables::ClaimIdentifiers() {
+    layers_->SetIdentifier(kLayerTableIdentifier);
+    for (std::size_t i = 0; i < kTemplateIdentifiers.size(); ++i)
+        templates_[i]->SetIdentifier(kTemplateIdentifiers[i]);
+}
+
 TGridTable& SoilTables::Template(int identifier) {
     for (std::size_t i = 0; i < kTemplateIdentifiers.size(); ++i)
         if (kTemplateIdentifiers[i] == identifier) return *templates_[i];

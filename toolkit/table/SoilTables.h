@@ -11,8 +11,9 @@ namespace vorlan::toolkit {
 
 // The program's soil tables, defined once: the soil layer table `D` (one row per layer)
 // and the nine detail tables that serve as templates of each layer's sub-table, chosen by
-// the layer's soil type. Owned by the main window for the life of the process; only one
-// set may exist at a time, because the templates are found by their identifiers.
+// the layer's soil type. Owned by the main window for the life of the process. The templates
+// are found by their identifiers, which the newest set takes: a second set made for a while
+// (a file read on trial) leaves the first one to `ClaimIdentifiers` once it is gone.
 class SoilTables {
 public:
     // Soil type items of D's column 0 and the identifiers of their detail tables.
@@ -37,6 +38,8 @@ public:
     TGridTable& Template(int identifier);
     // D first, then the nine detail tables in identifier order.
     std::vector<TGridTable*> All();
+    // The identifiers of D and of the nine templates taken back from any set made since.
+    void ClaimIdentifiers();
 
     // Every table to the unit system (converting the layer values and sub-tables).
     void SetUnits(int units);

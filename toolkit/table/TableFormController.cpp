@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace vorlan::toolkit {
 
@@ -43,6 +44,24 @@ int ShownRowsAtOpening(int rowCount) {
 
 int FixedColumnWidth(int topLeftTextWidth, int pixelsPerInch) {
     return std::max(topLeftTextWidth, pixelsPerInch / 3);
+}
+
+namespace {
+
+// One side: [start, start + length) moved back inside [0, area), shortened to the area only
+// when it is longer.
+std::pair<int, int> placeSpan(int start, int length, int area) {
+    const int fitted = std::clamp(length, 0, std::max(0, area));
+    const int placed = std::clamp(start, 0, std::max(0, area - fitted));
+    return {placed, fitted};
+}
+
+} // namespace
+
+WindowRect PlaceWindowInArea(const WindowRect& window, int areaWidth, int areaHeight) {
+    const auto [left, width] = placeSpan(window.left, window.width(), areaWidth);
+    const auto [top, height] = placeSpan(window.top, window.height(), areaHeight);
+    return {left, top, left + width, top + height};
 }
 
 long long SnapCost(int width, int height, int draggedWidth, int draggedHeight) {

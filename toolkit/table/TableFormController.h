@@ -103,6 +103,13 @@ struct SnapResult {
     WindowRect rect; // the dragged rectangle corrected to the candidate's size
 };
 
+// --- placing a new window
+
+// A new window's outer rectangle moved left and up as far as needed to lie inside an area of
+// `areaWidth` x `areaHeight` (the visible part of the MDI area, origin 0, 0), never beyond its
+// left or top edge; only a side longer than the area is shortened to it.
+WindowRect PlaceWindowInArea(const WindowRect& window, int areaWidth, int areaHeight);
+
 // The cheapest candidate (the earliest on ties) and the dragged rectangle corrected to it:
 // the dragged edges move, the opposite ones stay. Raises ETableError "There must be at least
 // 2 columns in grid" for a grid of fewer than two columns.

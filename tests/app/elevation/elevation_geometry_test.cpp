@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +132,35 @@ TEST(ElevationGeometry, ADegenerateDocumentOrWindowDrawsNothingUntilItIsMended) 
     g.Rebuild(f.document(), f.commands.Tables().D());
     g.Fit(400, 500);
     EXPECT_TRUE(g.Invalid());
+}
+
+// A diameter and a length typed before any layer depth drew the shaft alone, fitted to the
+// view as one black block. Until the last layer has a depth nothing is drawn.
+TEST(ElevationGeometry, WithoutALayerDepthTheViewDrawsNothing) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, double>> layers;
+        double length;
+    } cases[] = {
+        {"no layers", {}, 30.0},
+        {"one layer without depth, length given", {{1, 0.0}}, 30.0},
+        {"one layer without depth, design-load mode", {{1, 0.0}}, 0.0},
+        {"a new last layer without depth", {{1, 20.0}, {2, 0.0}}, 0.0},
+    };
+    for (const auto& c : cases) {
+        ElevationFixture f;
+        f.setLayers(c.layers);
+        f.document().MinDiameter = 3.0;
+        f.document().ShaftLength = c.length;
+        ElevationGeometry g = f.rebuilt(400, 500);
+        EXPECT_TRUE(g.Invalid()) << c.what;
+        EXPECT_EQ(g.DepthCaption(100, 500), "") << c.what;
+        // the depth typed mends the view at the next rebuild
+        f.setLayers({{1, 40.0}});
+        g.Rebuild(f.document(), f.commands.Tables().D());
+        g.Fit(400, 500);
+        EXPECT_FALSE(g.Invalid()) << c.what;
+    }
 }
 
 TEST(ElevationGeometry, TheCaptionReadsTheDepthUnderThePointer) {

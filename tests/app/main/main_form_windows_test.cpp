@@ -116,6 +116,32 @@ TEST_F(MainFormTest, AGraphWindowAfterARunShowsItsCurvesAndMergesThePlotMenu) {
     EXPECT_EQ(form->Document().FileName, "NewVorlan.vrd");
 }
 
+// A damaged file chosen in File > Open closed the graph windows (and every other child window)
+// before it was read, although the document and its results stayed. The file is read first;
+// a failure leaves every window as it was.
+TEST_F(MainFormTest, AFileThatFailsToOpenLeavesTheWindowsAndGraphsOpen) {
+    start({pier4().string()});
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    form->Action("SpeedButton8")->trigger(); // "Combined Plot"
+    ASSERT_NE(GraphWindowOf(form->Graphs().pltCombine), nullptr);
+    form->ShowSoilLayerData();
+    const auto windows = form->MdiArea()->subWindowList();
+    const std::size_t shownBefore = messages.Shown().size();
+    std::ofstream(file("broken.vrd")) << "Broken\n1\n2 1 1 1 word\n";
+    dialogs.QueueFile(file("broken.vrd").string());
+    form->FileOpenClick();
+    flushDeletes();
+    ASSERT_EQ(messages.Shown().size(), shownBefore + 1); // the reader's message, once
+    EXPECT_EQ(messages.Shown().back().caption, file("broken.vrd").string());
+    EXPECT_EQ(form->MdiArea()->subWindowList(), windows);
+    EXPECT_NE(GraphWindowOf(form->Graphs().pltCombine), nullptr);
+    EXPECT_NE(dynamic_cast<TTableForm*>(form->Commands().Tables().D().Window()), nullptr);
+    EXPECT_TRUE(form->PlotDataLoaded());
+    EXPECT_EQ(form->Document().FileName, pier4().string());
+    EXPECT_FALSE(form->Modified());
+    EXPECT_EQ(form->Recent().Count(), 0);
+}
+
 TEST_F(MainFormTest, TheCaptionFollowsSaveAsWhileAGraphWindowIsMaximised) {
     start({pier4().string()});
     ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);

@@ -188,4 +188,34 @@ TEST(TableFormControllerTest, AGridOfOneColumnCannotBeSnapped) {
     }
 }
 
+// A new window opened beside others ran past the right edge of the MDI area behind a scroll
+// bar: it is moved back in, and shortened only on a side longer than the area.
+TEST(TableFormControllerTest, ANewWindowIsPlacedInsideTheArea) {
+    const struct {
+        const char* what;
+        WindowRect window;
+        WindowRect placed;
+    } cases[] = {
+        // area 800 x 600 throughout
+        {"inside already", {100, 50, 500, 350}, {100, 50, 500, 350}},
+        {"past the right edge: 900 - 800 = 100 to the left",
+         {430, 0, 900, 200},
+         {330, 0, 800, 200}},
+        {"past the bottom: 700 - 600 = 100 up", {0, 300, 400, 700}, {0, 200, 400, 600}},
+        {"past both", {600, 500, 1000, 650}, {400, 450, 800, 600}},
+        {"wider than the area: to the left edge, 800 wide",
+         {200, 10, 1100, 210},
+         {0, 10, 800, 210}},
+        {"taller than the area", {10, 40, 210, 740}, {10, 0, 210, 600}},
+        {"above and left of the area", {-30, -20, 170, 180}, {0, 0, 200, 200}},
+    };
+    for (const auto& c : cases) {
+        const WindowRect placed = PlaceWindowInArea(c.window, 800, 600);
+        EXPECT_EQ(placed.left, c.placed.left) << c.what;
+        EXPECT_EQ(placed.top, c.placed.top) << c.what;
+        EXPECT_EQ(placed.right, c.placed.right) << c.what;
+        EXPECT_EQ(placed.bottom, c.placed.bottom) << c.what;
+    }
+}
+
 } // namespace

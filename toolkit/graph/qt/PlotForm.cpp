@@ -4,6 +4,7 @@
 #include "GraphPalette.h"
 #include "GraphPicture.h"
 #include "GraphWindowRules.h"
+#include "LegendPlacement.h"
 #include "PlotMapping.h"
 #include "QtCanvas.h"
 #include "SaveAttributesDialog.h"
@@ -316,9 +317,10 @@ void TPlotForm::layOut(bool legendToCorner) {
         screenPlotLayout(graph_, state_.area, state_.pixelsPerInchX, state_.pixelsPerInchY,
                          fontUnit(kWindowFontHeight, graph_.SizeFont), layerNameWidth);
     if (legendToCorner || legendInCorner_) {
-        const platform::Point corner =
-            LegendCornerPosition(state_.layout.plot, legendList_->width(), legendList_->height());
-        legendList_->move(corner.x, corner.y);
+        // The freest corner, as in printed and saved pictures, until the user drags the list.
+        const platform::Rect corner = FreestLegendCorner(
+            graph_, state_.layout.plot, state_.ranges, legendList_->width(), legendList_->height());
+        legendList_->move(corner.left, corner.top);
     }
     const platform::Point inside =
         KeepInsideClient(toPoint(legendList_->pos()), legendList_->width(), legendList_->height(),

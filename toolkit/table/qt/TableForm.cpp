@@ -47,6 +47,16 @@ bool isInside(const QWidget* widget, const QWidget* ancestor) {
            (widget == ancestor || ancestor->isAncestorOf(widget));
 }
 
+// The width a drop-down list needs to show its longest item whole, with its frame and arrow,
+// in the grid's font.
+int dropDownWidth(const TEnumColumn& column, const QFont& font) {
+    QComboBox probe;
+    probe.setFont(font);
+    for (const auto& item : column.Items)
+        probe.addItem(toQt(item));
+    return probe.sizeHint().width();
+}
+
 } // namespace
 
 // The grid: refuses to move the cursor when the current cell's entry is rejected, and never
@@ -213,6 +223,7 @@ QWidget* TTableForm::outerWindow() {
 
 void TTableForm::Show(bool modal) {
     if (!table_) return;
+    const bool firstShow = !opened_;
     if (!opened_) {
         opened_ = true;
         modal_ = modal;
@@ -238,6 +249,7 @@ void TTableForm::Show(bool modal) {
     }
     if (subWindow_) {
         subWindow_->showNormal();
+        if (firstShow) placeInsideArea();
         subWindow_->raise();
         if (services_.mdiArea) services_.mdiArea->setActiveSubWindow(subWindow_);
     }
@@ -247,6 +259,38 @@ void TTableForm::Show(bool modal) {
     }
     show();
     raise();
+}
+
+void TTableForm::placeInsideArea() {
+    if (!subWindow_ || !services_.mdiArea) return;
+    const QWidget* viewport = services_.mdiArea->viewport();
+    const auto placed = [&] {
+        const QRect now = subWindow_->geometry();
+        return PlaceWindowInArea({now.left(), now.top(), now.right() + 1, now.bottom() + 1},
+                                 viewport->width(), viewport->height());
+    };
+    const WindowRect fitted = placed();
+    // Larger than the area: shortened to it as a drag of the long side's edge would be, so
+    // whole columns and rows stay in view with scroll bars for the rest. The other side may
+    // take the whole area, room for the scroll bar that appears.
+    const bool tooWide = fitted.width() < subWindow_->width();
+    const bool tooTall = fitted.height() < subWindow_->height();
+    if (tooWide || tooTall) {
+        layingOut_ = true;
+        subWindow_->move(fitted.left, fitted.top);
+        layingOut_ = false;
+        const DragEdge edge = tooWide && tooTall ? DragEdge::BottomRight
+                              : tooWide          ? DragEdge::Right
+                                                 : DragEdge::Bottom;
+        SnapToDraggedRect({fitted.left, fitted.top, fitted.left + viewport->width(),
+                           fitted.top + viewport->height()},
+                          edge);
+    }
+    const WindowRect inside = placed();
+    layingOut_ = true;
+    subWindow_->move(inside.left, inside.top);
+    lastOuterGeometry_ = subWindow_->geometry();
+    layingOut_ = false;
 }
 
 void TTableForm::opening() {
@@ -481,7 +525,12 @@ void TTableForm::refresh() {
             lines << (h < column.HeaderCount() ? toQt(column.GetHeader(h)) : QString());
         auto* header = new QTableWidgetItem(lines.join('\n'));
         grid_->setHorizontalHeaderItem(c, header);
-        grid_->setColumnWidth(c, column.GetWidth(textWidth, ppi) + 1);
+        int columnWidth = column.GetWidth(textWidth, ppi) + 1;
+        // A list sits inside its cell (one pixel of grid line, one of margin on each side):
+        // "strong rock (side friction+end bearing)" was cut short at the width of the header.
+        if (const auto* list = dynamic_cast<const TEnumColumn*>(&column))
+            columnWidth = std::max(columnWidth, dropDownWidth(*list, grid_->font()) + 3);
+        grid_->setColumnWidth(c, columnWidth);
         for (int r = 0; r < rowCount; ++r) {
             QTableWidgetItem* item = grid_->item(r, c);
             if (!item) {

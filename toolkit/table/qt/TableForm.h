@@ -120,6 +120,8 @@ protected:
 
 private:
     void opening();
+    // A new window moved (and only when larger, shrunk) into the MDI area's visible part.
+    void placeInsideArea();
     void refresh();
     void refreshCell(int columnIndex, int row);
     void refreshTexts();

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         ensureWidgetApplication();
         area = std::make_unique<QMdiArea>();
-        area->resize(1200, 900);
+        area->resize(1600, 1000);
         area->show();
         TableFormServices services;
         services.messages = &messages;
@@ -285,6 +285,23 @@ TEST_F(TableFormTest, ChoosingASoilTypeRenamesTheRowButton) {
               QString("1: Sand Layer Data"));
 }
 
+// The Soil Type column was as wide as its header, so its longest items were cut short
+// ("strong rock (side friction+end b..."): it is as wide as its drop-down lists need.
+TEST_F(TableFormTest, TheSoilTypeColumnShowsItsLongestItemWhole) {
+    TGridTable& d = tables.D();
+    d.SetRowCount(2);
+    TTableForm& form = open(d);
+    const auto lists = form.DropDownLists(0);
+    ASSERT_EQ(lists.size(), 2u);
+    for (QComboBox* list : lists) {
+        list->setCurrentIndex(6); // strong rock (side friction+end bearing)
+        EXPECT_GE(list->width(), list->sizeHint().width()) << list->currentText().toStdString();
+        EXPECT_GE(form.Grid()->columnWidth(0), list->sizeHint().width());
+        const QRect cell = form.Grid()->visualRect(form.Grid()->model()->index(0, 0));
+        EXPECT_LE(list->width(), cell.width());
+    }
+}
+
 TEST_F(TableFormTest, OnlyAnEditMarksTheTableChanged) {
     TGridTable& d = tables.D();
     d.SetRowCount(3);
@@ -424,6 +441,43 @@ TEST_F(TableFormTest, ResizingTheMdiChildAsAUserWouldSnapsItToWholeColumnsAndRow
     // The buttons of the rows in view follow the snapped row count.
     EXPECT_EQ(static_cast<int>(form.CellButtons(SoilTables::kLayerDataColumn).size()),
               form.ShownRows());
+}
+
+// Opened beside another window, a table window ran past the right edge of the MDI area behind
+// its scroll bar. It opens inside the area's visible part, shrunk only when larger than it.
+TEST_F(TableFormTest, ANewWindowOpensInsideTheVisiblePartOfTheArea) {
+    const struct {
+        int width;
+        int height;
+        bool shrunk;
+    } areas[] = {{1400, 500, false}, {900, 500, true}, {560, 180, true}};
+    for (const auto& c : areas) {
+        SCOPED_TRACE(c.width);
+        area->resize(c.width, c.height);
+        auto* other = area->addSubWindow(new QLabel("Elevation View"));
+        other->setGeometry(0, 0, 420, 300);
+        other->show();
+        TGridTable& d = tables.D();
+        d.SetRowCount(4);
+        TTableForm& form = open(d);
+        QCoreApplication::processEvents();
+        const QRect placed = form.SubWindow()->geometry();
+        const QRect visible = area->viewport()->rect();
+        EXPECT_TRUE(visible.contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), false);
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), false);
+        if (c.shrunk) {
+            // fewer rows or columns in view, the rest behind the grid's scroll bars
+            EXPECT_TRUE(form.ShownColumns() < d.VisibleColumnCount() || form.ShownRows() < 4);
+        } else {
+            EXPECT_EQ(form.ShownColumns(), d.VisibleColumnCount());
+            EXPECT_EQ(form.ShownRows(), 4);
+        }
+        form.RequestClose();
+        delete other;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(TableFormTest, InsertingARowRenumbersTheButtonsBelowIt) {

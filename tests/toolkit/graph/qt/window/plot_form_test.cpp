@@ -34,9 +34,10 @@ TEST_F(PlotFormTest, CreationListsTheActiveCurvesInLegendAndMenu) {
     EXPECT_EQ(form.CurveActions()[2]->text(), QString("Dia=5 ft"));
     EXPECT_EQ(form.CurveActions()[2]->data().toInt(), 2);
     EXPECT_EQ(form.LegendText(0), "Dia=3 ft *");
-    // The legend sits in the plot's bottom-right corner.
+    // The legend sits in the plot's freest corner: the capacity curves run down to the
+    // bottom-right one (the widest curve ends there), so it takes the bottom-left one.
     const QRect legend = form.LegendWidget()->geometry();
-    EXPECT_EQ(legend.right() + 1, form.Layout().plot.right);
+    EXPECT_EQ(legend.left(), form.Layout().plot.left);
     EXPECT_EQ(legend.bottom() + 1, form.Layout().plot.bottom);
     EXPECT_TRUE(form.LegendWidget()->isVisible());
     // Page margins of an inch on every side.
@@ -166,7 +167,7 @@ TEST_F(PlotFormTest, MenuItemsFollowTheGraphsSettings) {
     EXPECT_FALSE(form.LineWidthMenu()->menuAction()->isVisible());
 }
 
-TEST_F(PlotFormTest, SoilLayersOnPutTheLegendBackInItsCorner) {
+TEST_F(PlotFormTest, SoilLayersOnPutTheLegendBackInTheFreestCorner) {
     fillCapacityGraph(graph, 3);
     TPlotForm& form = makeForm();
     // The user drags the legend to the top-left.
@@ -182,7 +183,7 @@ TEST_F(PlotFormTest, SoilLayersOnPutTheLegendBackInItsCorner) {
     EXPECT_TRUE(graph.ShowLayers);
     ASSERT_TRUE(form.Layout().layerStrip.has_value());
     const QRect placed = legend.geometry();
-    EXPECT_EQ(placed.right() + 1, form.Layout().plot.right);
+    EXPECT_EQ(placed.left(), form.Layout().plot.left);
     EXPECT_EQ(placed.bottom() + 1, form.Layout().plot.bottom);
 }
 
