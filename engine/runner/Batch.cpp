@@ -57,10 +57,15 @@ std::string fixed2(double value) {
     return text;
 }
 
+// A diameter or length as a reader wants it in one line: at most three decimals (millimetres
+// in SI), no trailing zeros ("30", "3.5", "5.486").
 std::string shortNumber(double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string number = text;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (!number.empty() && number.back() == '.') number.pop_back();
+    return number == "-0" ? "0" : number;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 namespace vorlan {
@@ -63,6 +64,38 @@ Outcome run(const Scratch& scratch, const std::vector<std::string>& arguments) {
     const int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+TEST(RunnerBatch, SummaryShowsSiLengthsToTheMillimetre) {
+    // SI diameters step by 0.5 ft (0.1524 m) and lengths are whole feet (0.3048 m): in metres
+    // they carry long fractions, which the summary rounds to three decimals without trailing
+    // zeros ("D 0.9 m", "D 1.052 m", "L 5.486 m").
+    Scratch scratch;
+    const std::string si = scratch.copy(VORLAN_FIXTURES "/input_si_all_types.vrd", "si.vrd");
+    const std::string good = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "good.vrd");
+    const Outcome outcome = run(scratch, {"-j", "2", si, good});
+    ASSERT_EQ(outcome.status, 0) << outcome.out;
+    const std::size_t line = outcome.out.find(si + ": 0 (");
+    ASSERT_NE(line, std::string::npos) << outcome.out;
+    const std::string text = outcome.out.substr(line, outcome.out.find('\n', line) - line);
+    EXPECT_NE(text.find("; D 0.9 m: L "), std::string::npos) << text;
+    EXPECT_NE(text.find("; D 1.052 m: L "), std::string::npos) << text;
+    const std::regex number(R"((D|L) (\d+(\.\d{1,3})?) m)");
+    int matches = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+         it != std::sregex_iterator(); ++it) {
+        const std::string digits = (*it)[2];
+        if (digits.find('.') != std::string::npos) {
+            EXPECT_NE(digits.back(), '0') << digits; // no trailing zero after a point
+        }
+        ++matches;
+    }
+    // every D and every L of the line is such a number
+    std::size_t units = 0;
+    for (std::size_t at = 0; (at = text.find(" m", at)) != std::string::npos; ++at)
+        ++units;
+    EXPECT_GT(matches, 0);
+    EXPECT_EQ(static_cast<std::size_t>(matches), units) << text;
 }
 
 TEST(RunnerBatch, ADamagedDocumentGetsFiveWhileTheOthersRun) {
