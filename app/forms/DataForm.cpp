@@ -100,27 +100,27 @@ void TDataForm::MarkModified() {
     if (context_.onModified) context_.onModified();
 }
 
-toolkit::TDataEdit* TDataForm::AddNumberField(QBoxLayout& layout, const FieldSpec& spec,
+toolkit::TDataEdit* TDataForm::AddNumberField(QBoxLayout& layout, const FieldDefinition& definition,
                                               bool marksModified) {
     auto* label = new QLabel(this);
     label->setWordWrap(true);
     auto* field = new toolkit::TDataEdit(context_.messages, this);
-    field->setObjectName(QString::fromStdString(spec.name));
+    field->setObjectName(QString::fromStdString(definition.name));
     field->setMinimumWidth(320); // room for the caption above it on one or two lines
     field->SetEditLabel(label);
-    field->SetCaption(spec.caption);
-    field->SetUnitsString(spec.unitsString);
-    field->SetMaxVal(spec.maxVal);
-    field->SetMinVal(spec.minVal);
-    field->SetMinExclusive(spec.minExclusive);
-    if (!spec.hint.empty()) {
-        field->setToolTip(QString::fromStdString(spec.hint));
+    field->SetCaption(definition.caption);
+    field->SetUnitsString(definition.unitsString);
+    field->SetMaxVal(definition.maxVal);
+    field->SetMinVal(definition.minVal);
+    field->SetMinExclusive(definition.minExclusive);
+    if (!definition.hint.empty()) {
+        field->setToolTip(QString::fromStdString(definition.hint));
         label->setToolTip(field->toolTip());
     }
     layout.addWidget(label);
     layout.addWidget(field);
-    if (!spec.remark.empty()) {
-        auto* remark = new QLabel(QString::fromStdString(spec.remark), this);
+    if (!definition.remark.empty()) {
+        auto* remark = new QLabel(QString::fromStdString(definition.remark), this);
         QFont small = remark->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
         remark->setFont(small);
@@ -132,10 +132,10 @@ toolkit::TDataEdit* TDataForm::AddNumberField(QBoxLayout& layout, const FieldSpe
 }
 
 void TDataForm::LoadFields(const std::vector<toolkit::TDataEdit*>& fields,
-                           const std::vector<FieldSpec>& specs) {
-    for (std::size_t i = 0; i < fields.size() && i < specs.size(); ++i) {
+                           const std::vector<FieldDefinition>& definitions) {
+    for (std::size_t i = 0; i < fields.size() && i < definitions.size(); ++i) {
         fields[i]->SetUnits(Document().UnitSystem());
-        fields[i]->SetNumber(Document().*specs[i].item);
+        fields[i]->SetNumber(Document().*definitions[i].item);
     }
 }
 

@@ -3,7 +3,7 @@
 // checks the active entry and commits, closing refuses while the active entry is invalid,
 // every change of a number field marks the document modified.
 #include "DataWindowContext.h"
-#include "FieldSpecs.h"
+#include "FieldDefinitions.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -67,11 +67,11 @@ protected:
 
     // A labelled number field built from its description, added to `layout`; a change of its
     // text marks the document modified when `marksModified`.
-    toolkit::TDataEdit* AddNumberField(QBoxLayout& layout, const FieldSpec& spec,
+    toolkit::TDataEdit* AddNumberField(QBoxLayout& layout, const FieldDefinition& definition,
                                        bool marksModified = true);
     // Every field's units from the document, its value from its item.
     void LoadFields(const std::vector<toolkit::TDataEdit*>& fields,
-                    const std::vector<FieldSpec>& specs);
+                    const std::vector<FieldDefinition>& definitions);
     // The values of the fields, or nothing when one of them does not evaluate.
     std::optional<std::vector<double>> ReadFields(const std::vector<toolkit::TDataEdit*>& fields);
     void MarkModified();

@@ -13,24 +13,24 @@
 namespace vorlan::app {
 
 TPlainFieldsForm::TPlainFieldsForm(DataWindowContext& context, DataFormKind kind,
-                                   const std::vector<FieldSpec>& specs, QWidget* parent)
-    : TDataForm(context, kind, parent), specs_(specs) {
+                                   const std::vector<FieldDefinition>& definitions, QWidget* parent)
+    : TDataForm(context, kind, parent), definitions_(definitions) {
     fieldColumn_ = new QVBoxLayout;
     fieldColumn_->setSpacing(3);
-    for (const FieldSpec& spec : specs_)
-        fields_.push_back(AddNumberField(*fieldColumn_, spec));
+    for (const FieldDefinition& definition : definitions_)
+        fields_.push_back(AddNumberField(*fieldColumn_, definition));
     fieldColumn_->addStretch(1);
 }
 
 void TPlainFieldsForm::FormActivate() {
-    LoadFields(fields_, specs_);
+    LoadFields(fields_, definitions_);
 }
 
 bool TPlainFieldsForm::Commit() {
     const auto values = ReadFields(fields_);
     if (!values) return false;
-    for (std::size_t i = 0; i < specs_.size(); ++i)
-        Document().*specs_[i].item = (*values)[i];
+    for (std::size_t i = 0; i < definitions_.size(); ++i)
+        Document().*definitions_[i].item = (*values)[i];
     return true;
 }
 

@@ -12,7 +12,7 @@ class TPlainFieldsForm : public TDataForm {
     Q_OBJECT
 public:
     TPlainFieldsForm(DataWindowContext& context, DataFormKind kind,
-                     const std::vector<FieldSpec>& specs, QWidget* parent = nullptr);
+                     const std::vector<FieldDefinition>& definitions, QWidget* parent = nullptr);
 
     void FormActivate() override;
     toolkit::TDataEdit* Field(std::size_t index) const { return fields_.at(index); }
@@ -23,7 +23,7 @@ protected:
     QBoxLayout* FieldColumn() const { return fieldColumn_; }
 
 private:
-    std::vector<FieldSpec> specs_;
+    std::vector<FieldDefinition> definitions_;
     std::vector<toolkit::TDataEdit*> fields_;
     QBoxLayout* fieldColumn_ = nullptr;
 };

@@ -13,7 +13,7 @@ namespace vorlan::app {
 inline constexpr double kNoLowerLimit = -std::numeric_limits<double>::max();
 inline constexpr double kNoUpperLimit = std::numeric_limits<double>::max();
 
-struct FieldSpec {
+struct FieldDefinition {
     std::string name;    // component name, "DataEdit1"
     std::string caption; // label text without the unit; "&" marks the accelerator
     std::string unitsString;
@@ -26,18 +26,18 @@ struct FieldSpec {
 };
 
 // Drilled-Shaft Properties, top to bottom.
-const std::vector<FieldSpec>& ShaftPropertiesFields();
+const std::vector<FieldDefinition>& ShaftPropertiesFields();
 // Water Table.
-const FieldSpec& WaterDepthField();
+const FieldDefinition& WaterDepthField();
 // Factor of Safety (F.S.): side friction, then base capacity.
-const std::vector<FieldSpec>& SafetyFactorFields();
+const std::vector<FieldDefinition>& SafetyFactorFields();
 // Control Options.
-const FieldSpec& OutputIncrementField();
+const FieldDefinition& OutputIncrementField();
 // The value field of Drilled Shaft Length and of Specification of Design Load.
-const FieldSpec& ShaftLengthField();
-const FieldSpec& DesignLoadField();
+const FieldDefinition& ShaftLengthField();
+const FieldDefinition& DesignLoadField();
 // The reduction factor for uplift loading of both windows.
-const FieldSpec& UpliftReductionField();
+const FieldDefinition& UpliftReductionField();
 
 // The note under the Drilled-Shaft Properties fields, line by line.
 const std::vector<std::string>& ShaftPropertiesNote();

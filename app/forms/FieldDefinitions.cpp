@@ -1,4 +1,4 @@
-#include "FieldSpecs.h"
+#include "FieldDefinitions.h"
 
 namespace vorlan::app {
 
@@ -8,8 +8,8 @@ using model::TProgramData;
 // stiffness, negative geometry, and a factor of safety of 0 divides by zero, so these are
 // refused where they are typed. A maximum diameter of 0 stays allowed: it means "the same as
 // the minimum".
-const std::vector<FieldSpec>& ShaftPropertiesFields() {
-    static const std::vector<FieldSpec> fields = {
+const std::vector<FieldDefinition>& ShaftPropertiesFields() {
+    static const std::vector<FieldDefinition> fields = {
         {"DataEdit1", "Minimum Shaft Diameter, B, to be Considered", "L2", 0.0, true, 30.0,
          "Practical minimum value is 2 ft or 0.6 m", "", &TProgramData::MinDiameter},
         {"DataEdit2", "Maximum Shaft Diameter, B, to be Considered", "L2", 0.0, false, 30.0,
@@ -32,15 +32,15 @@ const std::vector<FieldSpec>& ShaftPropertiesFields() {
     return fields;
 }
 
-const FieldSpec& WaterDepthField() {
-    static const FieldSpec field{
+const FieldDefinition& WaterDepthField() {
+    static const FieldDefinition field{
         "DataEdit1", "&Depth of water table",  "L2", kNoLowerLimit, false, kNoUpperLimit, "",
         "",          &TProgramData::WaterDepth};
     return field;
 }
 
-const std::vector<FieldSpec>& SafetyFactorFields() {
-    static const std::vector<FieldSpec> fields = {
+const std::vector<FieldDefinition>& SafetyFactorFields() {
+    static const std::vector<FieldDefinition> fields = {
         {"DataEdit1", "The F.S. applied to the ultimate &side friction", "", 0.0, true,
          kNoUpperLimit, "", "", &TProgramData::SideSafetyFactor},
         {"DataEdit2", "The F.S. applied to the ultimate &base capacity", "", 0.0, true,
@@ -49,36 +49,36 @@ const std::vector<FieldSpec>& SafetyFactorFields() {
     return fields;
 }
 
-const FieldSpec& OutputIncrementField() {
-    static const FieldSpec field{"DataEdit1",
-                                 "Output Increment",
-                                 "L2",
-                                 0.0,
-                                 true,
-                                 kNoUpperLimit,
-                                 "",
-                                 "",
-                                 &TProgramData::OutputIncrement};
+const FieldDefinition& OutputIncrementField() {
+    static const FieldDefinition field{"DataEdit1",
+                                       "Output Increment",
+                                       "L2",
+                                       0.0,
+                                       true,
+                                       kNoUpperLimit,
+                                       "",
+                                       "",
+                                       &TProgramData::OutputIncrement};
     return field;
 }
 
-const FieldSpec& ShaftLengthField() {
-    static const FieldSpec field{
+const FieldDefinition& ShaftLengthField() {
+    static const FieldDefinition field{
         "DataEdit1", "Enter the proposed &length", "L2", kNoLowerLimit, false, kNoUpperLimit, "",
         "",          &TProgramData::ShaftLength};
     return field;
 }
 
-const FieldSpec& DesignLoadField() {
-    static const FieldSpec field{
+const FieldDefinition& DesignLoadField() {
+    static const FieldDefinition field{
         "DataEditL", "Enter the &design load", "F2", kNoLowerLimit, false, kNoUpperLimit, "",
         "",          &TProgramData::DesignLoad};
     return field;
 }
 
 // From 0 to 1: a negative factor would turn the uplift friction negative.
-const FieldSpec& UpliftReductionField() {
-    static const FieldSpec field{
+const FieldDefinition& UpliftReductionField() {
+    static const FieldDefinition field{
         "deRCYCL", "&Reduction factor for uplift loading", "", 0.0, false, 1.0, "",
         "",        &TProgramData::UpliftReduction};
     return field;
