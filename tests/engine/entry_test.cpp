@@ -3,6 +3,7 @@
 #include "EngineEntry.h"
 #include "ReturnCodes.h"
 #include "engine_test_support.h"
+#include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,32 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::fileText;
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vorlan-entry-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
-    std::set<std::string> listing() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    fs::path path_;
-};
+using testing::TemporaryFolder;
 
 // Makes a folder the working directory for the life of the object.
 class WorkingDirectory {

@@ -2,6 +2,7 @@
 // program run on scratch copies of the fixtures.
 #include "engine_test_support.h"
 #include "json_reader.h"
+#include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::testing::fileText;
+using Scratch = engine::testing::TemporaryFolder;
 using testing::Json;
 using testing::JsonReader;
 
 const std::string kRunner = VORLAN_BIN_DIR "/vorlan-run";
-
-struct Scratch {
-    fs::path root;
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "vorlan-batch-XXXXXX").string();
-        root = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    std::string copy(const std::string& from, const std::string& name) const {
-        fs::copy_file(from, root / name);
-        return (root / name).string();
-    }
-    std::string put(const std::string& name, const std::string& text) const {
-        std::ofstream(root / name, std::ios::binary) << text;
-        return (root / name).string();
-    }
-};
 
 struct Outcome {
     int status = -1;
@@ -51,7 +33,7 @@ struct Outcome {
 
 // Runs vorlan-run with the arguments (each one quoted) from the scratch folder.
 Outcome run(const Scratch& scratch, const std::vector<std::string>& arguments) {
-    std::string command = "cd '" + scratch.root.string() + "' && '" + kRunner + "'";
+    std::string command = "cd '" + scratch.path().string() + "' && '" + kRunner + "'";
     for (const std::string& argument : arguments)
         command += " '" + argument + "'";
     command += " 2>&1";
@@ -101,7 +83,7 @@ TEST(RunnerBatch, SummaryShowsSiLengthsToTheMillimetre) {
 TEST(RunnerBatch, ADamagedDocumentGetsFiveWhileTheOthersRun) {
     Scratch scratch;
     const std::string good = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "good.vrd");
-    const std::string damaged = scratch.put("damaged.vrd", "Title\r\n1\r\n2 1 x 1 1 2\r\n");
+    const std::string damaged = scratch.write("damaged.vrd", "Title\r\n1\r\n2 1 x 1 1 2\r\n");
     const std::string needs = scratch.copy(VORLAN_FIXTURES "/driver_clay_needs_layer.vrd", "n.vrd");
     const Outcome outcome = run(scratch, {"-j", "2", damaged, good, needs});
     EXPECT_EQ(outcome.status, 5) << outcome.out; // the worst of 5, 0 and 3
@@ -119,21 +101,21 @@ TEST(RunnerBatch, ADamagedDocumentGetsFiveWhileTheOthersRun) {
     EXPECT_NE(outcome.out.find("line 3", first), std::string::npos);
     EXPECT_LT(outcome.out.find("line 3", first), second);
     for (const char* name : {"good.vro", "good.vrp", "good.vrr", "damaged.vrr", "n.vro"})
-        EXPECT_TRUE(fs::exists(scratch.root / name)) << name;
-    EXPECT_FALSE(fs::exists(scratch.root / "names.dat"));
+        EXPECT_TRUE(fs::exists(scratch.path() / name)) << name;
+    EXPECT_FALSE(fs::exists(scratch.path() / "names.dat"));
 }
 
 TEST(RunnerBatch, AFolderRunsEveryDocumentInItAsASingleRunWould) {
     Scratch scratch;
-    fs::create_directory(scratch.root / "jobs");
+    fs::create_directory(scratch.path() / "jobs");
     for (const char* name : {"accept_clay.vrd", "accept_si_clay_sand.vrd", "plot_rock_tip.vrd"})
-        fs::copy_file(std::string(VORLAN_FIXTURES "/") + name, scratch.root / "jobs" / name);
+        fs::copy_file(std::string(VORLAN_FIXTURES "/") + name, scratch.path() / "jobs" / name);
     const Outcome outcome = run(scratch, {"jobs"});
     EXPECT_EQ(outcome.status, 0) << outcome.out;
     // the same report as the library writes for the document alone, but for the date
-    const fs::path alone = scratch.root / "alone";
+    const fs::path alone = scratch.path() / "alone";
     fs::create_directory(alone);
-    fs::copy_file(scratch.root / "jobs" / "plot_rock_tip.vrd", alone / "plot_rock_tip.vrd");
+    fs::copy_file(scratch.path() / "jobs" / "plot_rock_tip.vrd", alone / "plot_rock_tip.vrd");
     ASSERT_EQ(run(scratch, {(alone / "plot_rock_tip.vrd").string()}).status, 0);
     const auto withoutDate = [](std::string text) {
         const std::size_t date = text.find("Date:  ");
@@ -144,10 +126,10 @@ TEST(RunnerBatch, AFolderRunsEveryDocumentInItAsASingleRunWould) {
     };
     for (const char* extension : {".vro", ".vrp", ".vrr"})
         EXPECT_EQ(
-            withoutDate(fileText((scratch.root / "jobs" / "plot_rock_tip").string() + extension)),
+            withoutDate(fileText((scratch.path() / "jobs" / "plot_rock_tip").string() + extension)),
             withoutDate(fileText((alone / "plot_rock_tip").string() + extension)))
             << extension;
-    EXPECT_TRUE(fs::exists(scratch.root / "jobs" / "accept_si_clay_sand.vro"));
+    EXPECT_TRUE(fs::exists(scratch.path() / "jobs" / "accept_si_clay_sand.vro"));
 }
 
 TEST(RunnerBatch, CsvAndJsonOfAProblem) {
@@ -157,7 +139,7 @@ TEST(RunnerBatch, CsvAndJsonOfAProblem) {
         run(scratch, {"--csv", "out", "--json", "out/all.json", "--details", "calc", document});
     ASSERT_EQ(outcome.status, 0) << outcome.out;
     EXPECT_NE(outcome.out.find("returned 0: the analysis completed."), std::string::npos);
-    const std::string capacity = fileText((scratch.root / "out" / "capacity.csv").string());
+    const std::string capacity = fileText((scratch.path() / "out" / "capacity.csv").string());
     EXPECT_EQ(
         capacity.rfind("document,diameter_ft,base_diameter_ft,length_ft,volume_cy,qs_tons,", 0),
         0u);
@@ -169,15 +151,15 @@ TEST(RunnerBatch, CsvAndJsonOfAProblem) {
         return n;
     };
     EXPECT_EQ(records(capacity), 1u + 3 * 25);
-    EXPECT_EQ(records(fileText((scratch.root / "out" / "settlement.csv").string())),
+    EXPECT_EQ(records(fileText((scratch.path() / "out" / "settlement.csv").string())),
               1u + 3 * 3 * 15);
-    const Json json = JsonReader::parse(fileText((scratch.root / "out" / "all.json").string()));
+    const Json json = JsonReader::parse(fileText((scratch.path() / "out" / "all.json").string()));
     EXPECT_EQ(json["title"].text(), "Pier 4 north");
     EXPECT_EQ(json["diameters"].array().size(), 3u);
     EXPECT_EQ(json["diameters"][2]["proposed_length_ft"].number(), 30.0);
     // the calculation of each diameter: its steps and the zone behind every QB
     for (const char* diameter : {"3", "3.5", "4"}) {
-        const std::string stem = (scratch.root / "calc" / "pier4-D").string() + diameter + "ft";
+        const std::string stem = (scratch.path() / "calc" / "pier4-D").string() + diameter + "ft";
         EXPECT_EQ(fileText(stem + "-steps.csv").rfind("depth_ft,layer,soil_type,method,", 0), 0u);
         EXPECT_EQ(fileText(stem + "-base.csv").rfind("length_ft,tip_index_ft,qb_tons,rule,", 0),
                   0u);
@@ -196,7 +178,7 @@ TEST(RunnerBatch, CsvAndJsonOfAProblem) {
 TEST(RunnerBatch, CommandLineAndExportFolderErrorsComeBeforeAnyAnalysis) {
     Scratch scratch;
     const std::string document = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "pier4.vrd");
-    scratch.put("plain-file", "not a folder");
+    scratch.write("plain-file", "not a folder");
     const struct {
         std::vector<std::string> arguments;
         int status;
@@ -215,7 +197,7 @@ TEST(RunnerBatch, CommandLineAndExportFolderErrorsComeBeforeAnyAnalysis) {
     for (const auto& c : cases) {
         const Outcome outcome = run(scratch, c.arguments);
         EXPECT_EQ(outcome.status, c.status) << c.arguments.front() << ": " << outcome.out;
-        EXPECT_FALSE(fs::exists(scratch.root / "pier4.vro")) << c.arguments.front();
+        EXPECT_FALSE(fs::exists(scratch.path() / "pier4.vro")) << c.arguments.front();
     }
 }
 

@@ -2,7 +2,7 @@
 // The main window over scripted services: message boxes, dialogs, settings and program starts
 // are recorded and answered from scripts, so no test waits on a window. Each test works in a
 // folder of its own with a copy of the example document.
-#include "../../toolkit/graph/qt/window/WidgetTestApplication.h"
+#include "WidgetTestApplication.h"
 #include "BusyIndicator.h"
 #include "DesktopService.h"
 #include "FileDialogService.h"

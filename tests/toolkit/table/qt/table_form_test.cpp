@@ -1,11 +1,11 @@
 // The table editing window over the program's soil tables, shown offscreen in an MDI area.
 // Message boxes are scripted; a modal window is only shown, never waited on.
-#include "../../graph/qt/window/WidgetTestApplication.h"
 #include "EnumColumn.h"
 #include "FloatColumn.h"
 #include "MessageService.h"
 #include "SoilTables.h"
 #include "TableForm.h"
+#include "WidgetTestApplication.h"
 
 #include <gtest/gtest.h>
 
