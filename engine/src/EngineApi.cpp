@@ -6,6 +6,7 @@
 #include "ReturnCodes.h"
 #include "Run.h"
 #include "RunStreams.h"
+#include "SoilClasses.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -67,27 +68,26 @@ private:
 
 // How a step's side resistance was found, in the words of the methods.
 std::string methodOf(int soilType, int coefficientOption) {
-    switch (soilType) {
-    case 1:
+    switch (static_cast<SoilType>(soilType)) {
+    case SoilType::Sand:
         return coefficientOption > 1 ? "sand, beta" : "sand, K";
-    case 2:
+    case SoilType::Clay:
         return "clay, alpha";
-    case 3:
+    case SoilType::Shale:
         return "shale, alpha";
-    case 4:
-    case 7:
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRock:
         return "strong rock";
-    case 5:
+    case SoilType::IntermediateGeomaterial:
         return "intermediate geomaterial";
-    case 6:
+    case SoilType::WeakRock:
         return "weak rock";
-    case 8:
+    case SoilType::GravellySand:
         return "gravelly sand, beta";
-    case 9:
+    case SoilType::Gravel:
         return "gravel, beta";
-    default:
-        return "none";
     }
+    return "none";
 }
 
 const char* ruleOf(BaseZone::Rule rule) {
