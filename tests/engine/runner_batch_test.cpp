@@ -2,12 +2,10 @@
 // program run on scratch copies of the fixtures.
 #include "engine_test_support.h"
 #include "json_reader.h"
+#include "shell_command.h"
 #include "temporary_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -24,28 +22,16 @@ using Scratch = engine::testing::TemporaryFolder;
 using testing::Json;
 using testing::JsonReader;
 
-const std::string kRunner = VORLAN_BIN_DIR "/vorlan-run";
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
+using Outcome = engine::testing::CommandOutcome;
+using engine::testing::quoted;
 
 // Runs vorlan-run with the arguments (each one quoted) from the scratch folder.
 Outcome run(const Scratch& scratch, const std::vector<std::string>& arguments) {
-    std::string command = "cd '" + scratch.path().string() + "' && '" + kRunner + "'";
+    std::string command = engine::testing::inFolder(scratch.path()) +
+                          quoted(engine::testing::buildProgram("vorlan-run"));
     for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    command += " 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        outcome.out.append(buffer, n);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+        command += " " + quoted(argument);
+    return engine::testing::runCapturing(command + " 2>&1");
 }
 
 TEST(RunnerBatch, SummaryShowsSiLengthsToTheMillimetre) {
