@@ -37,7 +37,7 @@ done
 echo "exports: $exports; imports: $imports"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vorlan-windows-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 windows_path() { # /tmp/x/y -> Z:\tmp\x\y
   printf 'Z:%s' "$1" | tr '/' '\\'
 }
@@ -76,9 +76,22 @@ prepare missing-input ""
 printf 'Damaged problem\r\n1\r\n2 1 0.7 one 1 2\r\n' > "$work/linux/damaged.vrd"
 prepare damaged-input "$work/linux/damaged.vrd"
 rm "$work/linux/damaged.vrd"
-prepare report-not-writable "$source_dir/examples/pier4.vrd"
-mkdir "$work/linux/report-not-writable/job.vro" "$work/windows/report-not-writable/job.vro"
-cases+=(missing-input damaged-input report-not-writable)
+cases+=(missing-input damaged-input)
+# reports that cannot be written: in a missing folder, a folder in the report's place, and
+# (where the tests do not run as root, who may write anything) a read-only file
+for kind in missing-folder folder read-only; do
+  [ $kind = read-only ] && [ "$(id -u)" = 0 ] && continue
+  prepare report-$kind "$source_dir/examples/pier4.vrd"
+  for system in linux windows; do
+    folder="$work/$system/report-$kind"
+    case $kind in
+      missing-folder) sed -i 's/\([\\/]\)job\.vro\r$/\1missing\1job.vro\r/' "$folder/names.dat" ;;
+      folder) mkdir "$folder/job.vro" ;;
+      read-only) touch "$folder/job.vro" && chmod a-w "$folder/job.vro" ;;
+    esac
+  done
+  cases+=(report-$kind)
+done
 
 folders_linux=()
 folders_windows=()
@@ -93,10 +106,16 @@ done
 [ "$(wc -l < "$work/windows-results")" -eq "${#cases[@]}" ] ||
   fail "the Windows host ran $(wc -l < "$work/windows-results") of ${#cases[@]} cases"
 
-# The report without the date and time line and the path line.
-comparable_report() {
-  sed -e 's/^\(               Date:  \).*$/\1(date and time)/' \
-      -e 's/^\(     Path to file locations      : \).*$/\1(path)/' "$1"
+# A file with the case's folder, which messages name, in one form; the report also without
+# its date and time line and its path line; the system's words for a report that is a
+# folder ("Is a directory" on Linux, "Permission denied" on Windows) left out.
+comparable() { # file, case folder (Linux form)
+  local windows_folder
+  windows_folder=$(windows_path "$2" | sed 's/\\/\\\\/g')
+  sed -e "s|$2/|(folder)/|g" -e "s|$windows_folder\\\\|(folder)/|g" -e '/(folder)/ s|\\|/|g' \
+      -e 's/^\(               Date:  \).*$/\1(date and time)/' \
+      -e 's/^\(     Path to file locations      : \).*$/\1(path)/' \
+      -e 's/\(job\.vro cannot be written\) (\(Is a directory\|Permission denied\))/\1/' "$1"
 }
 
 i=0
@@ -108,14 +127,18 @@ while read -r linux_result; do
     fail "$name: result $windows_result on Windows, $linux_result on Linux"
   l="$work/linux/$name"
   w="$work/windows/$name"
-  for file in job.vrp job.vrr TZDATA.DAT; do
+  for file in job.vrp TZDATA.DAT; do
     if [ -f "$l/$file" ] || [ -f "$w/$file" ]; then
       cmp -s "$l/$file" "$w/$file" || fail "$name: $file differs"
     fi
   done
+  if [ -f "$l/job.vrr" ] || [ -f "$w/job.vrr" ]; then
+    cmp -s <(comparable "$l/job.vrr" "$l") <(comparable "$w/job.vrr" "$w") ||
+      fail "$name: job.vrr differs beyond the folder's name"
+  fi
   if [ -f "$l/job.vro" ]; then
-    cmp -s <(comparable_report "$l/job.vro") <(comparable_report "$w/job.vro") ||
-      fail "$name: job.vro differs beyond the date and the path"
+    cmp -s <(comparable "$l/job.vro" "$l") <(comparable "$w/job.vro" "$w") ||
+      fail "$name: job.vro differs beyond the date, the path and the folder's name"
     expected="     Path to file locations      : $(windows_path "$w")\\"
     grep -qxF "$expected"$'\r' "$w/job.vro" || fail "$name: the path line is not '$expected'"
   fi
