@@ -16,12 +16,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vorlan-wine-speed-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # The large problem as an input data file, in a folder per system with its names.dat.
-printf '#include "bench_problems.h"\n#include <iostream>\nint main() { std::cout << largeProblem(); }\n' \
-  > "$work/write_problem.cpp"
-c++ -std=c++20 -I bench "$work/write_problem.cpp" -o "$work/write_problem"
+source bench/large_problem.sh
 for system in linux windows; do
   mkdir "$work/$system"
-  "$work/write_problem" > "$work/$system/large.vrd"
+  write_large_problem "$work/$system/large.vrd"
   path="$work/$system/large"
   [ $system = windows ] && path=$(printf 'Z:%s' "$path" | tr '/' '\\')
   printf '2012.7.7\r\n%s.vrd\r\n%s.vro\r\n%s.vrp\r\n%s.vrr\r\n' "$path" "$path" "$path" "$path" \

@@ -74,6 +74,15 @@ bool standardErrorIsTerminal() {
 #endif
 }
 
+bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
+    std::error_code firstError, secondError;
+    const std::uintmax_t firstSize = std::filesystem::file_size(first, firstError);
+    const std::uintmax_t secondSize = std::filesystem::file_size(second, secondError);
+    if (!firstError && !secondError && firstSize != secondSize) return false;
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error) && !error;
+}
+
 void binaryStandardStreams() {
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY);

@@ -40,6 +40,11 @@ bool standardErrorIsTerminal();
 // CR LF); nothing to do elsewhere.
 void binaryStandardStreams();
 
+// Whether two names denote one existing file. Files of different sizes are told apart
+// without opening them: on Windows the full comparison opens both and asks for their volume,
+// which under Wine is a round trip to another process, several per run.
+bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second);
+
 // A folder in which this process may create files.
 bool folderIsWritable(const std::filesystem::path& folder);
 
