@@ -2,10 +2,10 @@
 //
 // One document alone (without exports) is run exactly as the desktop program runs it: the
 // runner writes names.dat in the document's folder, makes that folder the working
-// directory, loads the engine library (Vorlan2012_DLL.so, or Vorlan2012_DLL.dll on Windows)
-// from its own folder (or ../lib/vorlan beside it),
-// calls _IVORLAN(13), removes names.dat again and tells what the run returned and where
-// its files went. With --plots it also has the result graphs drawn as pictures.
+// directory, loads the engine library (Vorlan2012_DLL.so; Vorlan2012_DLL.dll on Windows)
+// from its own folder (or ../lib/vorlan beside it), calls _IVORLAN(13), unloads it, removes
+// names.dat again and tells what the run returned and where its files went. With --plots
+// it also has the result graphs drawn as pictures.
 //
 // Several documents, a folder of them, or a run with --csv, --json or --details are
 // analysed in this process through the engine's interface, on -j threads; every document
@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -89,13 +90,14 @@ int runThroughLibrary(const fs::path& document, const RunnerOptions& options,
     const fs::path folder = document.parent_path();
     const RunFiles files = filesBeside(document);
     const fs::path libraryPath = enginePath();
-    const vorlan::portable::Library library(libraryPath);
-    if (!library.loaded()) {
+    // unloaded when the run is over, before anything else is done
+    auto library = std::make_unique<vorlan::portable::Library>(libraryPath);
+    if (!library->loaded()) {
         std::cerr << "vorlan-run: cannot load the engine " << libraryPath.string() << ": "
-                  << library.error() << "\n";
+                  << library->error() << "\n";
         return kExitNoEngine;
     }
-    const auto entry = reinterpret_cast<vorlan::portable::EngineEntry>(library.entry("_IVORLAN"));
+    const auto entry = reinterpret_cast<vorlan::portable::EngineEntry>(library->entry("_IVORLAN"));
     if (entry == nullptr) {
         std::cerr << "vorlan-run: the engine " << libraryPath.string()
                   << " has no entry _IVORLAN\n";
@@ -120,6 +122,7 @@ int runThroughLibrary(const fs::path& document, const RunnerOptions& options,
     const int32_t result = entry(vorlan::engine::kRunArgument);
     std::cout.flush();
     fs::remove(namesPath, fsError);
+    library.reset();
     return afterRun(document, result, runStarted, plotsFolder);
 }
 
