@@ -1,11 +1,14 @@
 #include "DocumentCommands.h"
 
+#include "InputChecks.h"
 #include "MessageService.h"
 
 namespace vorlan::model {
 
 DocumentCommands::DocumentCommands(platform::MessageService& messages)
-    : messages_(messages), document_(std::make_unique<TProgramData>(tables_)) {}
+    : messages_(messages), document_(std::make_unique<TProgramData>(tables_)) {
+    InstallInputChecks(tables_);
+}
 
 bool DocumentCommands::Modified() const {
     if (modified_) return true;
@@ -44,6 +47,7 @@ bool DocumentCommands::OpenDocument(const std::string& fileName, DocumentLayout 
     const std::optional<EInOutError> failure = ReadDocumentFile(*document_, fileName, layout);
     SetModified(false);
     rememberFile();
+    CheckDocumentValues(*document_); // values the analysis cannot use are marked
     if (failure) messages_.ShowInformation(failure->what(), fileName);
     return !failure;
 }

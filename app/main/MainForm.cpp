@@ -4,6 +4,7 @@
 #include "DesktopService.h"
 #include "DocumentCaption.h"
 #include "FileDialogService.h"
+#include "InputChecks.h"
 #include "MessageService.h"
 #include "QtServices.h"
 #include "RunFiles.h"
@@ -592,6 +593,13 @@ bool TMainForm::QuerySaveChanges() {
 
 void TMainForm::afterDocumentReplaced() {
     updateCaption();
+    // A document from elsewhere may hold values the analysis cannot use: they stay as they
+    // are, marked in their cells, and the user is told which.
+    if (!commands_->IsUntitled())
+        if (const std::string values =
+                model::DocumentValuesMessage(model::CheckDocumentValues(Document()));
+            !values.empty())
+            services_.messages->ShowInformation(values, Document().FileName);
     const std::string plotFile = PlotFileName(Document().FileName);
     SetPlotDataLoaded(!commands_->IsUntitled() && fileExists(plotFile) &&
                       graphs_->LoadPlotFile(plotFile, false));
