@@ -2,12 +2,18 @@
 
 #include "MessageService.h"
 
+#include <filesystem>
+
 namespace vorlan::app {
 
 std::string DocumentLockPath(const std::string& document) {
-    const std::size_t slash = document.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : document.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? document : document.substr(slash + 1);
+    // Whole, so the lock is found again after the working folder moved.
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(document, error);
+    const std::string path = error ? document : whole.lexically_normal().string();
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     return folder + "." + name + ".lock";
 }
 

@@ -130,6 +130,21 @@ TEST_F(DocumentGuardTest, ASecondCopyIsAskedAndTheLockFollowsTheDocument) {
     EXPECT_FALSE(fs::exists(DocumentLockPath(renamed)));
 }
 
+// A document opened by a name relative to the working folder keeps its lock when the
+// working folder moves (opening a document moves it to the document's folder).
+TEST_F(DocumentGuardTest, ALockOfARelativeNameIsFoundAfterTheFolderMoved) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder_);
+    platform::ScriptedMessageService messages;
+    DocumentGuard guard(messages);
+    ASSERT_TRUE(guard.MayOpen("pier4.vrd"));
+    guard.Opened();
+    fs::current_path(previous);
+    EXPECT_TRUE(fs::exists(folder_ / ".pier4.vrd.lock"));
+    guard.Release();
+    EXPECT_FALSE(fs::exists(folder_ / ".pier4.vrd.lock"));
+}
+
 TEST_F(DocumentGuardTest, AFileChangedElsewhereIsToldFromOneLeftAlone) {
     testing::GraphsOverDocument fixture;
     ASSERT_TRUE(fixture.commands.OpenDocument(document(), model::DocumentLayout::Current));
