@@ -469,6 +469,12 @@ int runStudy(const RunnerOptions& options, const fs::path& programFolder, std::o
         err << "vorlan-run: " << e.what() << "\n";
         return kExitInputError;
     }
+    try {
+        checkProblem(problem); // the document as it stands, before any change
+    } catch (const ProblemError& e) {
+        err << "vorlan-run: " << document.string() << ": " << e.what() << "\n";
+        return kExitInputError;
+    }
     const StudyOptions& study = options.study;
     const std::string name = document.filename().string();
     const std::string lengthUnit = problem.si() ? "m" : "ft";

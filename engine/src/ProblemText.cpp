@@ -8,10 +8,13 @@
 // except at the end of L3, L4, L5 and the alpha line of clay and shale.
 #include "vorlan/Problem.h"
 
+#include "vorlan/InputLimits.h"
+
 #include "EngineApi.h"
 #include "InputError.h"
 #include "InputStage.h"
 #include "NullStream.h"
+#include "ProblemCheck.h"
 #include "RecordReader.h"
 #include "ReturnCodes.h"
 
@@ -332,19 +335,96 @@ Problem readProblem(std::string_view text, const std::string& name) {
     return p;
 }
 
+// The values of a layer's detail table in its columns' order, as the limits name them.
+std::vector<const Ends*> detailColumns(const Layer& l) {
+    switch (l.soilType) {
+    case soil::kSand:
+        return {&l.unitWeight, &l.frictionAngle, &l.blows, &l.ko, &l.beta};
+    case soil::kClay:
+    case soil::kShale:
+        return {&l.unitWeight, &l.cohesion, &l.blows, &l.alpha, &l.nc};
+    case soil::kStrongRockSideOrBase:
+    case soil::kStrongRock:
+        return {&l.rockStrength,   &l.concreteStrength, &l.spacing, &l.thickness,
+                &l.socketDiameter, &l.modulus,          &l.rqd};
+    case soil::kDecomposedRock:
+        return {&l.unitWeight, &l.blows, &l.poissonRatio, &l.modulus, &l.socketDiameter};
+    case soil::kWeakRock: // the interface condition is a code, not a value with a limit
+        return {&l.rockStrength,   nullptr,    &l.slump, &l.interfaceFriction,
+                &l.socketDiameter, &l.modulus, &l.rqd};
+    default:
+        return {&l.unitWeight, &l.blows, &l.beta};
+    }
+}
+
+[[noreturn]] void refuseValue(const std::string& where, std::string_view message, double value) {
+    const std::string found = std::isfinite(value) ? generalText(value) : "not a number";
+    throw ProblemError(where + ": " + std::string(message) + " (found " + found + ")");
+}
+
+void checkValue(LimitedValue limited, double value, const std::string& where) {
+    const std::string message = checkInputValue(limited, value);
+    if (!message.empty())
+        refuseValue(where + ", " + std::string(inputLimit(limited).name), message, value);
+}
+
 } // namespace
 
-Problem Problem::fromText(std::string_view text, const std::string& name) {
+void Problem::checkLimits() const {
+    if (computationMode == 1)
+        checkValue(LimitedValue::DesignLoad, designLoad, "The problem");
+    else
+        checkValue(LimitedValue::ProposedLength, shaftLength, "The problem");
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Layer& l = layers[i];
+        const std::string where = "Layer " + std::to_string(i + 1);
+        const std::string bottomMessage = checkLayerBottom(
+            l.bottom, i == 0 ? std::nullopt : std::optional<double>(layers[i - 1].bottom));
+        if (!bottomMessage.empty())
+            refuseValue(where + ", " + std::string(inputLimit(LimitedValue::LayerBottom).name),
+                        bottomMessage, l.bottom);
+        checkValue(LimitedValue::MaxSideFriction, l.maxSideFriction, where);
+        checkValue(LimitedValue::MaxEndBearing, l.maxEndBearing, where);
+        const std::vector<const Ends*> columns = detailColumns(l);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const auto limited = soilValueLimit(l.soilType, static_cast<int>(c));
+            if (!limited || columns[c] == nullptr) continue;
+            checkValue(*limited, columns[c]->top, where + " (top)");
+            checkValue(*limited, columns[c]->bottom, where + " (bottom)");
+        }
+    }
+}
+
+namespace engine {
+
+void checkInputText(std::string_view text, const std::string& name) {
     try {
-        // the engine's refusals first, in its words
         std::istringstream in{std::string(text)};
-        engine::RecordReader reader(in, name);
-        engine::ProblemValues values;
-        engine::Profile profile;
-        engine::NullOutputStream nowhere;
-        engine::FixedWriter report(nowhere), console(nowhere), notes(nowhere);
-        engine::InputStageOutputs outputs{report, console, notes};
-        engine::readInputData(reader, values, profile, outputs);
+        RecordReader reader(in, name);
+        ProblemValues values;
+        Profile profile;
+        NullOutputStream nowhere;
+        FixedWriter report(nowhere), console(nowhere), notes(nowhere);
+        InputStageOutputs outputs{report, console, notes};
+        readInputData(reader, values, profile, outputs);
+    } catch (const InputError& error) {
+        throw ProblemError(error.what());
+    }
+}
+
+std::string checkedText(const Problem& problem) {
+    problem.checkLimits();
+    std::string text = problem.toText();
+    checkInputText(text, "the problem");
+    return text;
+}
+
+} // namespace engine
+
+Problem Problem::fromText(std::string_view text, const std::string& name) {
+    // the engine's refusals first, in its words
+    engine::checkInputText(text, name);
+    try {
         return readProblem(text, name);
     } catch (const engine::InputError& error) {
         throw ProblemError(error.what());
@@ -409,6 +489,7 @@ std::string Problem::toText() const {
 AnalysisResult analyse(const Problem& problem, const AnalysisOptions& options) {
     std::string text;
     try {
+        problem.checkLimits();
         text = problem.toText();
     } catch (const ProblemError& error) {
         AnalysisResult refused;

@@ -1,5 +1,6 @@
 #include "vorlan/Studies.h"
 
+#include "ProblemCheck.h"
 #include "ReturnCodes.h"
 
 #include <algorithm>
@@ -247,8 +248,7 @@ void setStudyValue(Problem& problem, std::string_view name, double value) {
 }
 
 void checkProblem(const Problem& problem) {
-    // the engine's input stage reads the text as the analysis would, refusing in its words
-    static_cast<void>(Problem::fromText(problem.toText(), "the problem"));
+    static_cast<void>(engine::checkedText(problem));
 }
 
 StudyMeasure measureOf(const Problem& problem) {
@@ -427,12 +427,13 @@ MonteCarloResult monteCarlo(const Problem& problem, const std::vector<Scatter>& 
                 scaleStudyValue(drawn, s.name, lognormalFactor(random, s.cov));
                 sample.values.push_back(studyValue(drawn, s.name));
             }
+            std::string text;
             try {
-                checkProblem(drawn);
+                text = engine::checkedText(drawn);
             } catch (const ProblemError&) {
-                continue;
+                continue; // drawn outside the limits: drawn again
             }
-            const AnalysisResult analysed = analyse(drawn);
+            const AnalysisResult analysed = analyse(text);
             sample.code = analysed.code;
             sample.measure = measuredValues(analysed, result.measure);
             return;

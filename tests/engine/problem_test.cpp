@@ -226,11 +226,65 @@ TEST(ProblemText, AValueThatIsNotANumberIsRefusedOnWriting) {
     const AnalysisResult result = analyse(p);
     EXPECT_EQ(result.code, 5);
     ASSERT_FALSE(result.messages.empty());
-    EXPECT_NE(result.messages.back().text.find("PHI (friction angle) of layer 1"),
-              std::string::npos);
+    EXPECT_EQ(result.messages.back().text,
+              "Layer 1 (bottom), Friction Angle: The friction angle must be from 0 to 50 "
+              "degrees. (found not a number)");
     p.layers[0].frictionAngle.bottom = 34;
     p.layers[0].soilType = 12;
     EXPECT_THROW(p.toText(), ProblemError);
+}
+
+// Values outside the limits a user may enter are refused with the limits' words, naming
+// the layer and the value; reading keeps them, so a file can be opened and mended.
+TEST(ProblemLimits, ValuesOutsideTheLimitsAreRefusedWithTheirMessage) {
+    const Problem pier4 = Problem::fromFile(VORLAN_EXAMPLES "/pier4.vrd");
+    EXPECT_NO_THROW(pier4.checkLimits());
+    const struct {
+        void (*change)(Problem&);
+        std::string message;
+    } cases[] = {
+        {[](Problem& p) { p.layers[0].frictionAngle.bottom = 55; },
+         "Layer 1 (bottom), Friction Angle: The friction angle must be from 0 to 50 degrees. "
+         "(found 55)"},
+        {[](Problem& p) { p.layers[0].unitWeight.top = 0; },
+         "Layer 1 (top), Total Unit Weight: The total unit weight must be greater than 0. "
+         "(found 0)"},
+        {[](Problem& p) { p.layers[0].maxEndBearing = -5; },
+         "Layer 1, Max. End Bearing: The maximum end bearing must not be below 0 (0 means no "
+         "limit). (found -5)"},
+        {[](Problem& p) { p.shaftLength = 0; },
+         "The problem, Proposed Shaft Length: The proposed shaft length must be greater than 0. "
+         "(found 0)"},
+        {[](Problem& p) {
+             p.layers.push_back(p.layers[0]);
+             p.layers[1].bottom = 40;
+         },
+         "Layer 2, Depth at Bottom of each Layer: The depth at the bottom of a layer must be "
+         "greater than the depth at the bottom of the layer above. (found 40)"},
+        {[](Problem& p) {
+             p.layers[0].soilType = soil::kStrongRock;
+             p.layers[0].rqd = {80, 120};
+         },
+         "Layer 1 (bottom), RQD: RQD must be from 0 to 100 %. (found 120)"},
+    };
+    for (const auto& c : cases) {
+        Problem p = pier4;
+        c.change(p);
+        try {
+            p.checkLimits();
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const ProblemError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        const AnalysisResult result = analyse(p);
+        EXPECT_EQ(result.code, 5);
+        ASSERT_FALSE(result.messages.empty());
+        EXPECT_EQ(result.messages.back().text, c.message);
+        // read as it stands, unless the engine's input stage refuses it too
+        if (c.message.find("the layer above") == std::string::npos) {
+            EXPECT_NO_THROW(Problem::fromText(p.toText())) << c.message;
+        }
+    }
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST(RunnerStudies, WrongStudiesAreRefusedBeforeAnyAnalysisWithStatus64) {
         {{"--vary", "layer1.cu=20%", pier}, "layer 1 (sand) has no value cu"},
         {{"--vary", "layer2.phi=20%", pier}, "the problem has layers 1 to 1"},
         {{"--vary", "dstart=2:150", pier}, "DSTART (first stem diameter)"},
+        {{"--vary", "layer1.phi=60%", pier}, "The friction angle must be from 0 to 50 degrees."},
         {{"--monte-carlo", "0", "--cov", "layer1.phi=0.1", pier}, "--monte-carlo needs"},
         {{"--monte-carlo", "10", "--cov", "layer1.phi=-0.1", pier}, "cannot be below 0"},
         {{"--monte-carlo", "10", pier}, "--monte-carlo needs --cov"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -211,6 +212,35 @@ TEST(MonteCarlo, AValueDrawnOutsideTheLimitsIsDrawnAgain) {
     for (const MonteCarloSample& s : mc.samples) {
         ASSERT_EQ(s.values.size(), 1u);
         EXPECT_LE(s.values[0], 100);
+    }
+}
+
+TEST(MonteCarlo, AFrictionAngleDrawnBeyondItsLimitIsDrawnAgain) {
+    Problem p;
+    p.minDiameter = 3;
+    p.shaftModulus = 3600000;
+    p.shaftLength = 20;
+    Layer sand;
+    sand.bottom = 40;
+    sand.unitWeight = {120, 120};
+    sand.frictionAngle = {44, 44};
+    sand.ko = {0.5, 0.5};
+    p.layers.push_back(sand);
+    // phi up to 50 degrees: with COV 0.1 about one draw in 9 lies beyond
+    const MonteCarloResult mc = monteCarlo(p, parseScatter("layer1.phi=0.1"), 300, 4, 2);
+    EXPECT_EQ(mc.notDrawn, 0u);
+    double largest = 0;
+    for (const MonteCarloSample& s : mc.samples)
+        largest = std::max(largest, s.values[0]);
+    EXPECT_LE(largest, 50);
+    EXPECT_GT(largest, 48); // the upper tail is there, up to the limit
+    try {
+        sensitivity(p, parseVariations("layer1.phi=20%"));
+        ADD_FAILURE() << "a friction angle of 52.8 degrees was analysed";
+    } catch (const ProblemError& e) {
+        EXPECT_NE(std::string(e.what()).find("The friction angle must be from 0 to 50 degrees."),
+                  std::string::npos)
+            << e.what();
     }
 }
 

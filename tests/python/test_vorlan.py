@@ -123,6 +123,12 @@ class Results(unittest.TestCase):
         with self.assertRaises(vorlan.ProblemError) as caught:
             vorlan.analyse(clay_problem(min_diameter=0))
         self.assertIn("DSTART", str(caught.exception))
+        # a value outside the limits a user may enter
+        weak = clay_problem(layers=[vorlan.Clay(bottom=60, unit_weight=120, cu=-100)])
+        with self.assertRaises(vorlan.ProblemError) as caught:
+            vorlan.analyse(weak)
+        self.assertEqual(str(caught.exception),
+                         "Layer 1 (top), Cohesion: The cohesion must not be below 0. (found -100)")
         self.assertTrue(issubclass(vorlan.ProblemError, ValueError))
 
     def test_analyses_run_in_parallel_threads(self):

@@ -109,6 +109,11 @@ struct Problem {
     // 1 to 9.
     std::string toText() const;
 
+    // Refuses a value outside the limits of the values a user may enter (vorlan/InputLimits.h)
+    // with the limit's message, naming the layer and the value. Throws ProblemError. Reading
+    // does not check: a file keeps what it holds, to be mended.
+    void checkLimits() const;
+
     bool operator==(const Problem&) const = default;
 };
 
@@ -119,7 +124,8 @@ public:
 };
 
 // Analyses the problem as the engine analyses its input data text. Never throws for bad
-// values: they come back as code 5 with the engine's message, as from analyse(text).
+// values: a value outside the limits comes back as code 5 with the limit's message, what
+// the engine refuses as code 5 with the engine's message, as from analyse(text).
 AnalysisResult analyse(const Problem& problem, const AnalysisOptions& options = {});
 
 } // namespace vorlan
