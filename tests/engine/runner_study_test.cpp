@@ -21,6 +21,15 @@ using Scratch = engine::testing::TemporaryFolder;
 using testing::Json;
 using testing::JsonReader;
 
+// The charts are drawn by vorlan-plots, a Qt program that a build without the Qt parts
+// lacks: the study then ends with status 70 after its table, CSV and JSON.
+bool chartsDrawn() {
+    return fs::exists(VORLAN_BIN_DIR "/vorlan-plots");
+}
+int studyStatus() {
+    return chartsDrawn() ? 0 : 70;
+}
+
 TEST(RunnerStudies, WrongStudiesAreRefusedBeforeAnyAnalysisWithStatus64) {
     Scratch scratch;
     const std::string pier = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "pier4.vrd");
@@ -54,7 +63,7 @@ TEST(RunnerStudies, SensitivityWritesItsTableCsvJsonAndATornadoChart) {
     const std::string pier = scratch.copy(VORLAN_EXAMPLES "/pier4.vrd", "pier4.vrd");
     const auto outcome = runRunner(
         scratch, {"--vary", "layer1.phi=10%,wtd=5:20,layer1.gamma=5%", "--plots", "charts", pier});
-    ASSERT_EQ(outcome.status, 0) << outcome.out;
+    ASSERT_EQ(outcome.status, studyStatus()) << outcome.out;
     EXPECT_NE(outcome.out.find("Sensitivity of the QU (tons) of pier4.vrd"), std::string::npos);
     // the friction angle moves QU most, so it heads every diameter's table
     const std::size_t table = outcome.out.find("D 3 ft:");
@@ -70,6 +79,7 @@ TEST(RunnerStudies, SensitivityWritesItsTableCsvJsonAndATornadoChart) {
     EXPECT_EQ(json["values"].array().size(), 3u);
     EXPECT_EQ(json["diameters_ft"].array().size(), 3u);
     EXPECT_DOUBLE_EQ(json["values"][0]["low_value"].number(), 29.7);
+    if (!chartsDrawn()) return;
     for (const char* diameter : {"D3ft", "D3.5ft", "D4ft"}) {
         const fs::path chart =
             scratch.path() / "charts" / ("pier4-tornado-" + std::string(diameter) + ".png");
@@ -85,7 +95,7 @@ TEST(RunnerStudies, MonteCarloGivesTheSameNumbersOnOneThreadAsOnTwo) {
         const auto outcome = runRunner(scratch, {"--monte-carlo", "50", "--cov", "layer1.phi=0.1",
                                                  "--seed", "9", "-j", std::to_string(threads),
                                                  "--csv", "out", "--json", "out/mc.json", pier});
-        ASSERT_EQ(outcome.status, 0) << outcome.out;
+        ASSERT_EQ(outcome.status, studyStatus()) << outcome.out;
         EXPECT_NE(outcome.out.find("Monte Carlo of pier4.vrd: 50 samples, seed 9"),
                   std::string::npos);
         csvs[threads - 1] = fileText((scratch.path() / "out" / "pier4-monte-carlo.csv").string());
@@ -95,7 +105,9 @@ TEST(RunnerStudies, MonteCarloGivesTheSameNumbersOnOneThreadAsOnTwo) {
     const Json json = JsonReader::parse(fileText((scratch.path() / "out" / "mc.json").string()));
     EXPECT_EQ(json["statistics"].array().size(), 3u);
     EXPECT_EQ(json["statistics"][0]["count"].number(), 50);
-    EXPECT_GT(fs::file_size(scratch.path() / "pier4-histogram-D3ft.png"), 1000u);
+    if (chartsDrawn()) {
+        EXPECT_GT(fs::file_size(scratch.path() / "pier4-histogram-D3ft.png"), 1000u);
+    }
 }
 
 } // namespace
