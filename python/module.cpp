@@ -193,6 +193,23 @@ PYBIND11_MODULE(_vorlan, m) {
                 l.interfaceTop = static_cast<int>(e.top);
                 l.interfaceBottom = static_cast<int>(e.bottom);
             })
+        .def("__repr__",
+             [](const Layer& l) {
+                 static const char* const names[] = {"Layer",
+                                                     "Sand",
+                                                     "Clay",
+                                                     "Shale",
+                                                     "StrongRockSideOrBase",
+                                                     "DecomposedRock",
+                                                     "WeakRock",
+                                                     "StrongRock",
+                                                     "GravellySand",
+                                                     "Gravel"};
+                 const bool known = l.soilType >= 1 && l.soilType <= 9;
+                 return std::string(names[known ? l.soilType : 0]) +
+                        "(bottom=" + py::repr(py::float_(l.bottom)).cast<std::string>() +
+                        (known ? ")" : ", soil_type=" + std::to_string(l.soilType) + ")");
+             })
         .def(py::self == py::self);
     const std::pair<const char*, Ends Layer::*> ends[] = {
         {"unit_weight", &Layer::unitWeight},

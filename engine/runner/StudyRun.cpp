@@ -237,18 +237,25 @@ struct StudyFiles {
 
 int deliver(const Outputs& o, const StudyFiles& files, const fs::path& programFolder,
             std::ostream& out, std::ostream& err) {
-    out << files.table;
+    // with the JSON on standard output (as for a batch), what the study says goes to
+    // standard error
+    const bool jsonToOutput = o.json == "-";
+    std::ostream& said = jsonToOutput ? err : out;
+    said << files.table;
     if (!makeFolders(o, err)) return kExitCannotWrite;
     const fs::path csv = o.csvFolder / (o.stem + "-" + o.study + ".csv");
     bool written = writeWhole(csv, files.csv, err);
-    written &= writeWhole(o.json, files.json, err);
+    if (jsonToOutput)
+        out << files.json << std::flush;
+    else
+        written &= writeWhole(o.json, files.json, err);
     if (!written) return kExitCannotWrite;
-    out << "CSV:            " << csv.string() << "\n";
-    out << "JSON:           " << o.json.string() << "\n";
+    said << "CSV:            " << csv.string() << "\n";
+    if (!jsonToOutput) said << "JSON:           " << o.json.string() << "\n";
     bool drawn = true;
     for (const auto& [description, picture] : files.charts)
         drawn &= drawChart(programFolder, description,
-                           o.plotsFolder / (o.stem + "-" + picture + ".png"), out, err);
+                           o.plotsFolder / (o.stem + "-" + picture + ".png"), said, err);
     return drawn ? 0 : kExitNoPictures;
 }
 
