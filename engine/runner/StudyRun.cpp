@@ -31,8 +31,11 @@ using Clock = std::chrono::steady_clock;
 class ProgressLine {
 public:
     explicit ProgressLine(std::ostream* out) : out_(out), start_(Clock::now()) {}
-    ~ProgressLine() {
+    ~ProgressLine() { finish(); }
+    // Ends the line, so that what follows starts on a line of its own.
+    void finish() {
         if (shown_) *out_ << "\n" << std::flush;
+        shown_ = false;
     }
     void operator()(std::size_t done, std::size_t total) {
         if (out_ == nullptr) return;
@@ -495,6 +498,7 @@ int runStudy(const RunnerOptions& options, const fs::path& programFolder, std::o
         SensitivityResult s;
         try {
             s = sensitivity(problem, parseVariations(study.vary), options.jobs, report);
+            progressLine.finish();
         } catch (const ProblemError& e) {
             err << "vorlan-run: " << e.what() << "\n";
             return kExitUsage;
@@ -514,6 +518,7 @@ int runStudy(const RunnerOptions& options, const fs::path& programFolder, std::o
     try {
         scatter = parseScatter(study.cov);
         mc = monteCarlo(problem, scatter, study.samples, study.seed, options.jobs, report);
+        progressLine.finish();
     } catch (const ProblemError& e) {
         err << "vorlan-run: " << e.what() << "\n";
         return kExitUsage;
