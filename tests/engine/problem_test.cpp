@@ -1,5 +1,6 @@
 // Problems as data (vorlan/Problem.h): the input data text read into values and written back
 // as the desktop program saves it, the engine's refusals, and analysis of a built problem.
+#include "clay_problem.h"
 #include "engine_test_support.h"
 #include "vorlan/Problem.h"
 
@@ -142,21 +143,9 @@ TEST(ProblemText, RealsAreWrittenInTheGeneralFormatOfEightDigits) {
 
 // One clay layer built in code gives the text an engineer would type for it.
 TEST(ProblemText, ABuiltProblemGivesTheTextWrittenByHand) {
-    Problem p;
+    Problem p = testing::oneClayLayer(2000, 30);
     p.title = "Clay pier";
-    p.computationMode = 2;
-    p.minDiameter = 3;
-    p.shaftModulus = 3600000;
-    p.waterDepth = 10;
-    p.shaftLength = 30;
-    Layer clay;
-    clay.soilType = soil::kClay;
-    clay.bottom = 60;
-    clay.unitWeight = {120, 120};
-    clay.cohesion = {2000, 2000};
-    clay.alpha = {0.55, 0.55};
-    clay.nc = {9, 9};
-    p.layers.push_back(clay);
+    p.layers[0].alpha = {0.55, 0.55};
     const std::string byHand = "Clay pier\r\n"
                                "1 \r\n"
                                "2 1 1 1 1 2\r\n"

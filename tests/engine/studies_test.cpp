@@ -1,5 +1,6 @@
 // Studies of a problem (vorlan/Studies.h): value names, sensitivity checked by hand with the
 // alpha method, Monte Carlo statistics, determinism and redraws.
+#include "clay_problem.h"
 #include "vorlan/Studies.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +13,7 @@
 namespace vorlan {
 namespace {
 
-// One clay layer 0-60 ft, cu as given at both ends, alpha left to its default, Nc 9
-// entered, D = 3 ft straight, no excluded lengths, proposed length 20 ft.
-Problem oneClayLayer(double cu = 2000) {
-    Problem p;
-    p.title = "Clay, alpha method";
-    p.computationMode = 2;
-    p.minDiameter = 3;
-    p.shaftModulus = 3600000;
-    p.waterDepth = 10;
-    p.shaftLength = 20;
-    Layer clay;
-    clay.soilType = soil::kClay;
-    clay.bottom = 60;
-    clay.unitWeight = {120, 120};
-    clay.cohesion = {cu, cu};
-    clay.nc = {9, 9};
-    p.layers.push_back(clay);
-    return p;
-}
+using testing::oneClayLayer; // QU at 20 ft below
 
 // QU at 20 ft by the alpha method, in tons:
 //   su/pa = cu / 2116.8 is at most 1.5 for cu up to 3175 psf -> alpha 0.55
