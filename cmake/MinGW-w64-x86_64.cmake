@@ -25,6 +25,7 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run.sh)
 
-# No Qt and no Google Benchmark for Windows here.
+# No Qt, no Google Benchmark and no Python module for Windows here.
 set(VORLAN_GUI OFF CACHE BOOL "Build the Qt parts")
 set(VORLAN_BENCH OFF CACHE BOOL "Build the benchmarks")
+set(VORLAN_PYTHON OFF CACHE BOOL "Build the Python module")

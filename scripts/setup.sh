@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev libben
           qt6-base-dev libgl-dev
           fonts-liberation
           clang-14 libclang-rt-14-dev cmark cmark-gfm
-          locales)
+          locales pybind11-dev python3-dev)
 # The Windows part of the test command: the MinGW-w64 cross compiler and Wine. A machine
 # that cannot install them still builds and tests everything else (scripts/test.sh then
 # says it skips the Windows part).

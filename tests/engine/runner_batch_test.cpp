@@ -2,7 +2,7 @@
 // program run on scratch copies of the fixtures.
 #include "engine_test_support.h"
 #include "json_reader.h"
-#include "shell_command.h"
+#include "runner_process.h"
 #include "temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +22,10 @@ using Scratch = engine::testing::TemporaryFolder;
 using testing::Json;
 using testing::JsonReader;
 
-using Outcome = engine::testing::CommandOutcome;
-using engine::testing::quoted;
+using Outcome = engine::testing::RunnerOutcome;
 
-// Runs vorlan-run with the arguments (each one quoted) from the scratch folder.
 Outcome run(const Scratch& scratch, const std::vector<std::string>& arguments) {
-    std::string command = engine::testing::inFolder(scratch.path()) +
-                          quoted(engine::testing::buildProgram("vorlan-run"));
-    for (const std::string& argument : arguments)
-        command += " " + quoted(argument);
-    return engine::testing::runCapturing(command + " 2>&1");
+    return engine::testing::runRunner(scratch, arguments);
 }
 
 TEST(RunnerBatch, SummaryShowsSiLengthsToTheMillimetre) {
