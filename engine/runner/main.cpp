@@ -231,7 +231,8 @@ int main(int argc, char** argv) {
     }
     if (options->study.any())
         return vorlan::runner::runStudy(*options, ownFolder(), std::cout, std::cerr,
-                                        isatty(STDERR_FILENO) == 1 ? &std::cerr : nullptr);
+                                        vorlan::portable::standardErrorIsTerminal() ? &std::cerr
+                                                                                    : nullptr);
 
     std::vector<fs::path> documents;
     for (const std::string& argument : options->documents) {
