@@ -80,7 +80,6 @@ float strongRockBase(const ProblemValues& /*problem*/, const Profile& profile, i
         std::min(v.rockStrength, v.concreteStrength) <= 144000.0f) {
         base = 0.0f; // such rock carries side resistance only
     }
-    pass.rockMark = 0.0f;
     return base;
 }
 
@@ -126,9 +125,6 @@ float stepBaseResistance(const ProblemValues& problem, const Profile& profile, i
     if (pass.baseDiameter <= 0.0f || pass.baseArea <= 0.0f) {
         warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroBaseDiameter,
                          "THE BASE DIAMETER IS 0.", "THE BASE RESISTANCE IS TAKEN AS 0.");
-        if (soil::isStrongRock(type)) {
-            pass.rockMark = 0.0f;
-        }
         return 0.0f;
     }
     float base = 0.0f;
@@ -150,6 +146,10 @@ float stepBaseResistance(const ProblemValues& problem, const Profile& profile, i
         base = 0.0f; // the shaft weight takes its place
     }
     return base;
+}
+
+float stepRockMark(int soilType) {
+    return soil::isStrongRock(soilType) ? 0.0f : 1.0f;
 }
 
 void BaseTable::store(int index, float baseResistance, float rockMark) {

@@ -67,14 +67,24 @@ float effectiveFST(const ProblemValues& problem) {
     return problem.FST > 0.0f ? problem.FST : 1.0f;
 }
 
+TipDepthRange reportedTipDepths(const ProblemValues& problem, const PassGeometry& g,
+                                const SteppedPass& stepped) {
+    return {static_cast<int>(nearestWholeFoot(problem.TOPLENG + g.roundedBS + g.bellHeight)) + 1,
+            stepped.base.deepestIndex() - g.twoDiameters -
+                static_cast<int>(nearestWholeFoot(g.bottomZone)) - 1};
+}
+
+bool reportsNoLength(const ProblemValues& problem, const PassGeometry& g,
+                     const SteppedPass& stepped) {
+    const TipDepthRange range = reportedTipDepths(problem, g, stepped);
+    return range.first > range.last;
+}
+
 PassRows buildRows(const ProblemValues& problem, const Profile& profile, const PassGeometry& g,
                    const SteppedPass& stepped, const DepthTable<float>& runLength) {
     PassRows out;
-    const int firstLt =
-        static_cast<int>(nearestWholeFoot(problem.TOPLENG + g.roundedBS + g.bellHeight)) + 1;
-    const int lastLt = stepped.base.deepestIndex() - g.twoDiameters -
-                       static_cast<int>(nearestWholeFoot(g.bottomZone)) - 1;
-    for (int Lt = firstLt; Lt <= lastLt; ++Lt) {
+    const TipDepthRange range = reportedTipDepths(problem, g, stepped);
+    for (int Lt = range.first; Lt <= range.last; ++Lt) {
         const ResultRow row = rowAt(problem, profile, g, stepped, runLength, Lt);
         out.rows.push_back(row);
         if (problem.computationMode == 1) {

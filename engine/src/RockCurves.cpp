@@ -12,6 +12,8 @@ namespace vorlan::engine {
 namespace {
 
 constexpr int kSocketSoilRounds = 200;
+// A rock socket shorter than this (or negative) has no length: the tip bears on the rock.
+constexpr float kShortestSocket = 0.0001f; // ft
 
 std::size_t at(int position) {
     return static_cast<std::size_t>(position);
@@ -27,12 +29,9 @@ float interpolate(const Profile& profile, const TopBottom& p, int layer, float d
     return t + (b - t) * (depth - top) / thickness;
 }
 
-// The guarded interpolation of the socket diameter: never below both end values.
+// The guarded interpolation of the socket diameter at a depth in the layer.
 float socketDiameterAt(const Profile& profile, int layer, float depth) {
-    const float v = interpolate(profile, profile.BDS, layer, depth);
-    if (v < profile.BDS.top[at(layer)] && v < profile.BDS.bottom[at(layer)])
-        return profile.BDS.top[at(layer)];
-    return v;
+    return interpolateGuarded(profile, profile.BDS, layer, depth - profile.topDepth[at(layer)]);
 }
 
 float meanOf(const TopBottom& p, int layer) {
@@ -284,7 +283,7 @@ struct HeadPoint {
 // Carries the socket load P (tons) and the relative movement m0 at the top of the rock up
 // through the soil layers above the rock zone to the head.
 HeadPoint throughSoilAbove(const RockCurveInput& input, int aboveZone, int pass, float P, float m0,
-                           float Ds) {
+                           float Ds, float sideScale) {
     const Profile& profile = *input.profile;
     const float D = input.stemDiameter;
     const float Ec = input.Ec;
@@ -292,7 +291,8 @@ HeadPoint throughSoilAbove(const RockCurveInput& input, int aboveZone, int pass,
     float Pb = P;
     for (int j = aboveZone; j >= 2; --j) {
         const float thickness = profile.DEPTH[at(j)] - profile.topDepth[at(j)];
-        const float Qi = input.sideAtLayerBottom[at(j)] - input.sideAtLayerBottom[at(j - 1)];
+        const float Qi =
+            sideScale * (input.sideAtLayerBottom[at(j)] - input.sideAtLayerBottom[at(j - 1)]);
         const SocketSoilCurve& curve = socketSoilCurve(profile.soilType[at(j)], pass);
         const float kb = socketSoilTransfer(curve, mb);
         float Ptop = Pb + Qi * kb;
@@ -321,45 +321,68 @@ int rockZoneTopLayer(const Profile& profile, int tip) {
     return std::max(1, tip - rockCount);
 }
 
+float rockSocketDiameter(const Profile& profile, int tip, float D, float DSTART) {
+    const float ratio = DSTART > 0 ? D / DSTART : 1.0f;
+    const float Ds = ratio * profile.BDS.top[at(tip)];
+    return Ds > 0 ? Ds : D;
+}
+
 RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutputs& outputs) {
     RockCurveResult result;
     const Profile& profile = *input.profile;
     const int tip = input.tipLayer;
+    const float recorded = input.recordedDepth;
 
     const int aboveZone = rockZoneTopLayer(profile, tip);
     const float zr = profile.DEPTH[at(aboveZone)];
-    const float Ls = input.recordedDepth - zr;
-    float weightedModulus = 0;
-    float weightedRqd = 0;
-    for (int j = aboveZone + 1; j <= tip; ++j) {
-        const float bottom = j == tip ? input.recordedDepth : profile.DEPTH[at(j)];
-        const float thickness = bottom - profile.topDepth[at(j)];
-        weightedModulus += thickness * meanOf(profile.EL, j);
-        weightedRqd += thickness * meanOf(profile.RQD, j);
+    float Ls = recorded - zr;
+    float Ei = meanOf(profile.EL, tip);
+    float rqd = meanOf(profile.RQD, tip);
+    if (Ls < kShortestSocket) {
+        // A tip at or above the top of the rock: the limit of the method as the socket
+        // shortens to nothing, a shaft bearing on the rock without a socket.
+        Ls = 0;
+    } else {
+        // Each layer of the zone counts down to the recorded depth only, so that a bottom
+        // exclusion reaching above the tip layer never gives a negative thickness.
+        float weightedModulus = 0;
+        float weightedRqd = 0;
+        for (int j = aboveZone + 1; j <= tip; ++j) {
+            const float bottom = std::min(profile.DEPTH[at(j)], recorded);
+            const float thickness = std::max(bottom - profile.topDepth[at(j)], 0.0f);
+            weightedModulus += thickness * meanOf(profile.EL, j);
+            weightedRqd += thickness * meanOf(profile.RQD, j);
+        }
+        Ei = weightedModulus / Ls;
+        rqd = weightedRqd / Ls;
     }
-    const float Ei = weightedModulus / Ls;
-    const float rqd = weightedRqd / Ls;
 
+    const float D = input.stemDiameter;
+    // A socket diameter of 0 leaves the curve undefined (zeros and a warning).
     const float Ds = socketDiameterRatio(input) * profile.BDS.top[at(tip)];
     result.socketDiameter = Ds;
     const float lambda = Ls / Ds;
-    const float sideAboveRock = input.sideAtLayerBottom[at(aboveZone)];
+    // The side above the zone is at most the side of the design row, so the zone never
+    // carries less than the base: an excluded bottom length above the rock is not side
+    // resistance. The layers above then carry their shares scaled alike.
+    const float sideAtZoneTop = input.sideAtLayerBottom[at(aboveZone)];
+    const float sideAboveRock = std::min(sideAtZoneTop, input.QS);
+    const float sideScale = sideAtZoneTop > sideAboveRock ? sideAboveRock / sideAtZoneTop : 1.0f;
     const float zoneCapacity = input.QB + input.QS - sideAboveRock;
     const float Em = Ei * rqdModulusFactor(rqd);
     const float Ec = input.Ec;
     const float Ip = socketInfluenceFactor(lambda, Ec / Em);
-    const float D = input.stemDiameter;
-    const float rLimit = Ip * zoneCapacity / (Ds * Ds * Em);
     const bool soilAbove = aboveZone >= 2;
 
     constexpr std::array<float, 3> lastRatios{0.025f, 0.05f, 0.1f};
     std::array<float, kSettlementPoints> previousHead{}; // ft, the other pass's movements
     for (int pass = 1; pass <= 2; ++pass) {
         for (int i = 1; i <= kSettlementPoints; ++i) {
-            float r = i <= 12 ? 0.00018f * std::pow(1.5f, static_cast<float>(i - 1))
-                              : lastRatios[at(i - 13)];
-            r = std::min(r, rLimit);
-            const float P = r * Ds * Ds * Em / Ip;
+            const float r = i <= 12 ? 0.00018f * std::pow(1.5f, static_cast<float>(i - 1))
+                                    : lastRatios[at(i - 13)];
+            // The zone plunges at its capacity while the shaft keeps moving and the side
+            // above goes on mobilising, as in a load test.
+            const float P = std::min(r * Ds * Ds * Em / Ip, zoneCapacity);
             const float wz = Ls * P / (Ec * kQuarterPi * Ds * Ds) + r * Ds;
             const float m = previousHead[at(i - 1)];
             const float Pu = m <= 0.017f ? sideAboveRock * m / 0.017f : sideAboveRock;
@@ -368,7 +391,7 @@ RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutp
 
             if (soilAbove) {
                 const HeadPoint head =
-                    throughSoilAbove(input, aboveZone, pass, P, headMovement / D, Ds);
+                    throughSoilAbove(input, aboveZone, pass, P, headMovement / D, Ds, sideScale);
                 headLoad = head.load;
                 headMovement = head.movement;
             }

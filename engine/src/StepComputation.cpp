@@ -86,7 +86,7 @@ StepResult computeStep(const ProblemValues& problem, const Profile& profile, con
     result.factoredSideResistance = result.sideResistance * profile.sideFactor[layer];
     result.baseResistance = stepBaseResistance(problem, profile, layer, step.z, step.tipDepth,
                                                side.socketBase, pass, messages);
-    result.rockMark = pass.rockMark;
+    result.rockMark = stepRockMark(type);
     return result;
 }
 

@@ -215,20 +215,23 @@ TEST_P(StepBaseResistance, MatchesTheHandCalculation) {
 INSTANTIATE_TEST_SUITE_P(EverySoilType, StepBaseResistance, ::testing::ValuesIn(baseCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(RockMark, ClearsAtTheFirstStepInStrongRockAndIsSetAgainAtEveryPass) {
+TEST(RockMark, MarksEachStepByItsOwnLayerInEveryPass) {
+    // Sand 0-2 ft, strong rock 2-4 ft, sand 4-6 ft: the sand below the rock is soil again,
+    // so a base in it keeps the substitution that stops the deeper rock raising its mean.
     ProblemValues problem = dryProblem();
     Profile profile;
     const int sand = addLayer(profile, 1, 2.0f);
     sandByBlows(profile, sand, 30);
     const int rock = addLayer(profile, 7, 4.0f);
     strongRock(profile, rock, 100000.0f, 500000.0f);
+    const int lowerSand = addLayer(profile, 1, 6.0f);
+    sandByBlows(profile, lowerSand, 30);
     CapturedMessages out;
     setDefaultSideCoefficients(problem, profile, out.messages);
     for (int passNumber = 0; passNumber < 2; ++passNumber) {
         PassState pass = startPass(problem, 3.0f + 0.5f * passNumber);
-        EXPECT_FLOAT_EQ(pass.rockMark, 1.0f);
         std::vector<float> marks;
-        for (int layer = sand; layer <= rock; ++layer) {
+        for (int layer = sand; layer <= lowerSand; ++layer) {
             startLayer(problem, profile, layer, pass);
             for (float z = profile.topDepth[layer] + 1.0f; z <= profile.DEPTH[layer]; z += 1.0f) {
                 marks.push_back(computeStep(problem, profile,
@@ -237,7 +240,10 @@ TEST(RockMark, ClearsAtTheFirstStepInStrongRockAndIsSetAgainAtEveryPass) {
                                     .rockMark);
             }
         }
-        EXPECT_EQ(marks, (std::vector<float>{1.0f, 1.0f, 0.0f, 0.0f}));
+        EXPECT_EQ(marks, (std::vector<float>{1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f}));
+    }
+    for (int type = 1; type <= 9; ++type) {
+        EXPECT_EQ(stepRockMark(type), type == 4 || type == 7 ? 0.0f : 1.0f) << type;
     }
 }
 

@@ -173,8 +173,12 @@ TEST(RockSocketCurve, UnderClayMatchesReference) {
         {0, {2.971811e+02f, 4.076531e-02f, 3.160462e+02f, 4.246508e-02f}},
         {3, {9.930660e+02f, 1.370033e-01f, 1.008352e+03f, 1.397893e-01f}},
         {7, {4.901216e+03f, 6.862943e-01f, 4.908952e+03f, 6.896553e-01f}},
-        {8, {5.040260e+03f, 7.058746e-01f, 5.048075e+03f, 7.092449e-01f}},
-        {14, {5.040260e+03f, 7.058746e-01f, 5.048075e+03f, 7.092449e-01f}}, // r at its limit
+        {8, {5.039800e+03f, 7.580183e-01f, 5.047779e+03f, 7.614053e-01f}},
+        // The zone carries at most Pz = QB + QS - Pa = 4750 + 300 - 50 = 5000 t while the
+        // shaft keeps moving: r = 0.1 would give 0.1 x 9 x 72000 / 0.41 = 158049 t. With the
+        // clay past its peak (0.75 in pass 1, 0.92 in pass 2, of Qi = 50 t) the head carries
+        // 5000 + 37.5 = 5037.5 t and 5000 + 46 = 5046 t.
+        {14, {5.037500e+03f, 4.191672e+00f, 5.046000e+03f, 4.195120e+00f}},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.i);

@@ -73,13 +73,13 @@ def side_at_layer_bottoms(prob, res):
 
 def reference_curve(prob, res):
     row = res["rows"][-1]
-    depth = prob["pdgh"] if prob["mode"] == 2 else row["length"]
-    tip = vr.tip_layer(prob, depth)
+    tip = vr.tip_layer(prob, row["length"])  # the layer holding the design length
     if tip.soil == 5:
         points = vr.geomaterial_curve(prob, res, row)
     elif tip.soil == 6:
         first_weak = min(s["z"] for s in res["steps"] if s["layer"].soil == 6)
-        qa = res["table"][vr.rnd(first_weak - 1 + res["zone"])]["side"]
+        # the side above the first weak-rock step of the pass (none from the surface)
+        qa = res["table"].get(vr.rnd(first_weak - 1 + res["zone"]), {"side": 0.0})["side"]
         points = vr.weak_rock_curve(prob, res, row, qa)
     elif tip.soil in (4, 7):
         points = vr.rock_socket_curve(prob, res, row, side_at_layer_bottoms(prob, res))[0]
@@ -163,6 +163,14 @@ def compare(runner, path, work):
     earlier, soil_blocks = {}, 0
     while d < prob["dialim"] + 0.02:
         res = vr.run_pass(prob, d)
+        if not res["rows"]:
+            # A profile too short for any length: the engine's table must be empty too.
+            engine = engine_tables[index] if index < len(engine_tables) else {}
+            ok = ok and not engine
+            print("%s D %.2f: no rows, engine %d" % (os.path.basename(path), d, len(engine)))
+            d += 0.5
+            index += 1
+            continue
         if prob["mode"] == 2:
             mine = vr.increment_table(prob, res["rows"], res["hb"])
         else:
