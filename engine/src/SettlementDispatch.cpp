@@ -77,6 +77,9 @@ WeakRockMethod weakRockAtDesignDepth(const ProblemValues& problem, const Profile
     const float socketLength = designDepth - socketTop;
     const float dz = designDepth - profile.topDepth[tip];
     auto curveState = std::make_shared<PassState>(state);
+    // The depth of fluid concrete zc is taken at the curve's design depth too, not at that of
+    // the deepest weak-rock or geomaterial layer the stepping passed through.
+    curveState->designDepth = designDepth;
     return [&problem, &profile, curveState, tip, dz, socketLength](float movement) {
         StepValues values;
         interpolateStepValues(problem, profile, tip, dz, values);
