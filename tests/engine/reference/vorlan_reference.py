@@ -318,7 +318,7 @@ def layer_mid_stress(prob, lay):
     for l in prob["layers"]:
         if l is lay:
             break
-        s += (l.bot - l.top) * sum(l.p["gamma"]) / 2
+        s += (l.bot - l.top) * sum(l.p.get("gamma", (0.0, 0.0))) / 2  # rock: no weight
     mid = (lay.top + lay.bot) / 2
     s += (lay.bot - lay.top) / 2 * sum(lay.p["gamma"]) / 2
     if prob["wtd"] < mid:
@@ -525,7 +525,7 @@ def run_pass(prob, d, notes=None):
             steps.append(dict(z=z, f=f, qb=qb, sigma=sigma, phi=phi, coef=coef, layer=lay, per=per))
     # results per length
     deepest = max(table)
-    first = rnd(topleng + prob["bs"] + hb) + 1
+    first = rnd(topleng + bs + hb) + 1  # BS rounded for the pass
     last = deepest - m - rnd(zone) - 1
     rows = []
     fsb = 1.0 if uplift else prob["fsb"]
