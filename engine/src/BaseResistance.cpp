@@ -32,7 +32,7 @@ float cohesiveBase(const ProblemValues& /*problem*/, const Profile& profile, int
         }
     }
     const bool strengthEntered = profile.CU.top[layer] > 1e-5f || profile.CU.bottom[layer] > 1e-5f;
-    const float su = strengthEntered ? v.cohesion / 2000.0f : v.blows / 10.0f;
+    const float su = strengthEntered ? v.cohesion / kPsfPerTsf : v.blows / 10.0f;
 
     float scaleFactor = 1.0f;
     if (B > 6.25f) {
@@ -74,7 +74,7 @@ float strongRockBase(const ProblemValues& /*problem*/, const Profile& profile, i
             ksp = (3.0f + spacing / socketDiameter) /
                   (10.0f * std::sqrt(1.0f + 300.0f * thickness / spacing));
         }
-        base = 3.0f * (qu / 2000.0f) * ksp * kQuarterPi * socketDiameter * socketDiameter;
+        base = 3.0f * (qu / kPsfPerTsf) * ksp * kQuarterPi * socketDiameter * socketDiameter;
     }
     if (soil::isSideOrBaseRock(profile.soilType[layer]) &&
         std::min(v.rockStrength, v.concreteStrength) <= 144000.0f) {

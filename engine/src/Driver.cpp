@@ -113,13 +113,13 @@ void CapacityDriver::writeRows(const PassRows& rows) {
     for (const ResultRow& row : rows.rows) {
         const ReportRow shown = displayRow(row, problem_.si, problem_.lrfd());
         writeTableRow(out_.console, shown, problem_.si);
-        if (problem_.computationMode == 1) {
+        if (problem_.specifyLoad()) {
             writeTableRow(out_.report, shown, problem_.si);
         }
     }
     // The user of the desktop program sees the run notes, not the console: a table that
     // stops short of the proposed length is told in both.
-    if (problem_.computationMode == 2 && !rows.reachedProposed) {
+    if (problem_.specifyLength() && !rows.reachedProposed) {
         writeProposedLengthBelowProfile(out_.console);
         writeProposedLengthBelowProfile(out_.notes);
     }
@@ -187,14 +187,14 @@ int32_t CapacityDriver::runPass(float D) {
     summary.designFound = rows.designFound;
     summary.designRow = static_cast<int>(rows.rows.size()) - 1;
     designFoundInRun_ = designFoundInRun_ || rows.designFound;
-    if (problem_.computationMode == 2 || !rows.designFound) {
+    if (problem_.specifyLength() || !rows.designFound) {
         summary.incrementRows = incrementTable(problem_, g, rows.rows);
         for (const ReportRow& row : summary.incrementRows) {
             writeTableRow(out_.report, row, problem_.si);
         }
     }
 
-    if (problem_.computationMode == 1 && !designFoundInRun_) {
+    if (problem_.specifyLoad() && !designFoundInRun_) {
         for (FixedWriter* w : {&out_.console, &out_.notes, &out_.report}) {
             writeNeedAnotherSoilLayer(*w);
         }

@@ -23,7 +23,7 @@ int tipLayerOf(const Profile& profile, float length) {
 
 // The shaft weight less its buoyancy below the water table: it takes the place of QB.
 float upliftWeight(const ProblemValues& problem, const ResultRow& row, float D) {
-    float weight = row.volume * 27.0f * kConcreteUnitWeight / kPoundsPerTon;
+    float weight = row.volume * kCubicFeetPerCubicYard * kConcreteUnitWeight / kPoundsPerTon;
     if (row.length > problem.WTD) {
         weight -= kWaterUnitWeightTcf * (row.length - problem.WTD) * D * D * kQuarterPi;
     }
@@ -87,7 +87,7 @@ PassRows buildRows(const ProblemValues& problem, const Profile& profile, const P
     for (int Lt = range.first; Lt <= range.last; ++Lt) {
         const ResultRow row = rowAt(problem, profile, g, stepped, runLength, Lt);
         out.rows.push_back(row);
-        if (problem.computationMode == 1) {
+        if (problem.specifyLoad()) {
             // P was turned into tons on reading: the test is made in tons in both systems.
             // Under LRFD the design load is a factored load and is compared with the factored
             // capacity of the row, the values printed in it; under ASD with QDN.
@@ -194,8 +194,7 @@ std::vector<ReportRow> incrementTable(const ProblemValues& problem, const PassGe
         }
         row.length = x;
         const bool belowIgnored = x >= ignoredTop - tolerance && x > ignoredWithBell + tolerance;
-        const bool withinProposed =
-            !(si && problem.computationMode == 2) || x <= proposed + tolerance;
+        const bool withinProposed = !(si && problem.specifyLength()) || x <= proposed + tolerance;
         if (belowIgnored && withinProposed) {
             out.push_back(row);
         }

@@ -51,7 +51,8 @@ void convertToInternalUnits(ProblemValues& problem, Profile& profile) {
     const int layers = lastLayer(profile);
     problem.EcEntered = problem.Ec;
     // Moduli are held in tsf in both systems: lb/in2 and kN/m2 are turned into lb/ft2 first.
-    const float modulusToTsf = (problem.si ? kPsfPerKilopascal : 144.0f) / 2000.0f;
+    const float modulusToTsf =
+        (problem.si ? kPsfPerKilopascal : kSquareInchesPerSquareFoot) / kPsfPerTsf;
     problem.Ec *= modulusToTsf;
     scale(profile.EL, layers, modulusToTsf);
     if (!problem.si) {

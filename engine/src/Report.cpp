@@ -26,7 +26,7 @@ struct EchoUnits {
     float unitWeight(float pcf) const { return si ? pcf / kPcfPerKnPerCubicMetre : pcf; }
     // Moduli are held in tsf: lb/in2 in English problems, kN/m2 in SI problems.
     float modulus(float tsf) const {
-        return si ? tsf * 2000.0f / kPsfPerKilopascal : tsf * kPsiPerTsf;
+        return si ? tsf * kPsfPerTsf / kPsfPerKilopascal : tsf * kPsiPerTsf;
     }
 };
 

@@ -188,15 +188,15 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
     float Em;
     float rho;
     if (profile.EL.bottom[at(tip)] > 0.001f) {
-        Em = profile.EL.bottom[at(tip)] * 2000.0f;
-        rho = meanOf(profile.EL, tip) * 2000.0f / Em;
+        Em = profile.EL.bottom[at(tip)] * kPsfPerTsf;
+        rho = meanOf(profile.EL, tip) * kPsfPerTsf / Em;
     } else {
         Em = 46545.4f * std::pow(N, 0.82f);
         rho = profile.BLOWS.top[at(tip)] / profile.BLOWS.bottom[at(tip)];
     }
     const float OCR = 0.2f * N * kRockAtmosphericPressure / sigma;
 
-    const float lambdaR = 2.6f * input.Ec * 2000.0f / Em;
+    const float lambdaR = 2.6f * input.Ec * kPsfPerTsf / Em;
     const float zeta = std::log((0.25f + (2.5f * rho * (1 - nu) - 0.25f) * 2.5f) * 2 * lambda);
     const float muL = std::sqrt(2 / (zeta * lambdaR)) * 2 * lambda;
     const float T = std::tanh(muL);
@@ -204,23 +204,23 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
                      (1 + 8 * T * lambda / (2.5f * kPiRock * (1 - nu) * lambdaR * muL)) /
                      (16 / (1 - nu) + kFourPiRock * rho * T * lambda / (zeta * muL));
 
-    const float Qs = input.QS * 2000.0f;
+    const float Qs = input.QS * kPoundsPerTon;
     const float P1 = Qs / (1 - Ip / ((1 + nu) * (1 - nu) * 2.5f * std::cosh(muL)));
     const float w1 = Ip * P1 / (Em * Ds);
     for (int i = 1; i <= 10; ++i) {
         SettlementPoint& p = result.curve[at(i - 1)];
         p.topMovement = w1 * static_cast<float>(i) / 10;
-        p.topLoad = P1 * static_cast<float>(i) / 10 / 2000;
+        p.topLoad = P1 * static_cast<float>(i) / 10 / kPoundsPerTon;
     }
     const float qmax = 2.1459f * sigma * std::pow(OCR, 0.8f);
     const float baseLoad = qmax * kPiRock * Ds * Ds / 4;
     const float Pt = baseLoad + Qs;
-    result.baseResistance = baseLoad / 2000;
+    result.baseResistance = baseLoad / kPoundsPerTon;
     const float dw = (1 - nu) * (1 + nu) * (Pt - P1) / Ds / (0.4f * Em);
     for (int k = 1; k <= 4; ++k) {
         SettlementPoint& p = result.curve[at(9 + k)];
         p.topMovement = w1 + dw * static_cast<float>(k) / 4;
-        p.topLoad = P1 / 2000 + (Pt - P1) * static_cast<float>(k) / 4 / 2000;
+        p.topLoad = P1 / kPoundsPerTon + (Pt - P1) * static_cast<float>(k) / 4 / kPoundsPerTon;
     }
     result.curve[14].topMovement = 1.2f * (w1 + dw);
     result.curve[14].topLoad = result.curve[13].topLoad;
@@ -242,10 +242,10 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
     const float socketTop = socketLayer > 0 ? profile.topDepth[at(socketLayer)] : 0.0f;
     const float Ls = input.designDepth - socketTop;
     const float Ds = socketDiameterRatio(input) * socketDiameterAt(profile, tip, input.designDepth);
-    const float sideLimit = input.QS * 2000.0f;
-    const float sideAbove = input.sideAboveWeakRock * 2000.0f;
-    const float EcPsi = input.Ec * 2000.0f / 144.0f;
-    const float As = Ds * Ds * kQuarterPi * 144.0f;
+    const float sideLimit = input.QS * kPoundsPerTon;
+    const float sideAbove = input.sideAboveWeakRock * kPoundsPerTon;
+    const float EcPsi = input.Ec * kPsfPerTsf / kSquareInchesPerSquareFoot;
+    const float As = Ds * Ds * kQuarterPi * kSquareInchesPerSquareFoot;
 
     constexpr std::array<float, 3> lastRatios{0.0125f, 0.025f, 0.05f};
     for (int i = 1; i <= kSettlementPoints; ++i) {
@@ -258,15 +258,15 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
         const float Ps = std::min(r.fa * Kf * kPiRock * Ds * Ls + sideAbove, sideLimit);
         const float Pb = kPiRock * Ds * Ds * r.qb / 4;
         const float load = Ps + Pb; // lb
-        result.baseResistance = Ds * Ds * r.qb * kQuarterPi / 2000;
+        result.baseResistance = Ds * Ds * r.qb * kQuarterPi / kPoundsPerTon;
         const float shortening = load * socketTop * 12 / (EcPsi * As); // in
         SettlementPoint& p = result.curve[at(i - 1)];
         if (input.si) {
             p.topMovement = wt / kFeetPerMetre + kMetresPerInch * shortening;
-            p.topLoad = load / 2000 * kKilonewtonsPerTon;
+            p.topLoad = load / kPoundsPerTon * kKilonewtonsPerTon;
         } else {
             p.topMovement = 12 * wt + shortening;
-            p.topLoad = load / 2000;
+            p.topLoad = load / kPoundsPerTon;
         }
     }
     rejectUndefined(result, outputs, "WEAK ROCK");

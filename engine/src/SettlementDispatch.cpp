@@ -108,7 +108,7 @@ SettlementOutcome rockCurves(const ProblemValues& problem, const Profile& profil
     // In the specify-load mode the design depth of a geomaterial or weak-rock tip is that of
     // the tip layer (its mid-depth below TOPLENG), not that of the deepest such layer the
     // stepping passed through.
-    input.designDepth = problem.computationMode == 1
+    input.designDepth = problem.specifyLoad()
                             ? (profile.topDepth[tip] + profile.DEPTH[tip]) / 2.0f + problem.TOPLENG
                             : state.designDepth;
     input.recordedDepth = rows.designDepth;

@@ -38,8 +38,8 @@ void interpolateStepValues(const ProblemValues& problem, const Profile& profile,
     values.blows = at(profile.BLOWS);
     values.nc = at(profile.NC);
     values.cohesion = at(profile.CU);
-    values.sideLimit = at(profile.TRANLM) / 2000.0f;
-    values.endBearingLimit = at(profile.maxEndBearing) / 2000.0f;
+    values.sideLimit = at(profile.TRANLM) / kPsfPerTsf;
+    values.endBearingLimit = at(profile.maxEndBearing) / kPsfPerTsf;
     values.rockStrength = guarded(profile.QUR);
     values.concreteStrength = guarded(profile.QUCON);
     values.spacing = guarded(profile.CS);

@@ -67,8 +67,9 @@ WeakRockInterface weakRockInterface(const Profile& profile, int layer, const Ste
         out.n = normalStress / qu;
     } else {
         // Without a concrete pressure the modulus ratio is unbounded: the last curve applies.
-        const float modulusToStress = normalStress > 0.0f ? out.massModulus * 2000.0f / normalStress
-                                                          : charts::rockN.parameter.back();
+        const float modulusToStress = normalStress > 0.0f
+                                          ? out.massModulus * kPsfPerTsf / normalStress
+                                          : charts::rockN.parameter.back();
         out.n = interpolateFamily(charts::rockN, modulusToStress, qu / kRockAtmosphericPressure);
     }
     return out;
@@ -111,7 +112,8 @@ void weakRockBase(const SocketShape& shape, float massModulus, float socketLengt
     const float qbKpa = 0.0134f * modulusKpa * (shape.lambda / (1.0f + shape.lambda)) *
                         std::pow(bracket, 0.67f) * std::pow(settlementMm, 0.67f);
     result.qb = std::min(qbKpa * kPsfPerKilopascalWeakRockBase, 2.5f * qu);
-    result.baseResistance = result.qb * socketDiameter * socketDiameter * kQuarterPi / 2000.0f;
+    result.baseResistance =
+        result.qb * socketDiameter * socketDiameter * kQuarterPi / kPoundsPerTon;
 }
 
 } // namespace
@@ -168,7 +170,7 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
     const SocketShape shape = socketShape(socketLength, socketDiameter, problem.Ec, massModulus);
     const float settlement = socketMovement; // ft
     if (fa > 0.0f && shape.gamma != 0.0f) {
-        result.theta = massModulus * 2000.0f * shape.omega * settlement /
+        result.theta = massModulus * kPsfPerTsf * shape.omega * settlement /
                        (socketLength * kPiRock * shape.gamma * fa);
     }
     if (fa <= 0.0f) {

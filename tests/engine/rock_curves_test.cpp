@@ -12,7 +12,8 @@ namespace {
 // Expected curves from tests/engine/rock_curves_reference.py, a double-precision calculation
 // written from the methods' formulas.
 
-void setLayer(Profile& p, int position, int type, float top, float bottom) {
+void setLayer(Profile& p, int position, SoilType soilType, float top, float bottom) {
+    const int type = soilTypeCode(soilType);
     p.soilType[position] = type;
     p.SOIL[position] = float(type);
     p.topDepth[position] = top;
@@ -36,8 +37,8 @@ struct GeomaterialFixture {
     Profile profile;
     RockCurveInput input;
     GeomaterialFixture() {
-        setLayer(profile, 2, 1, 0, 10);
-        setLayer(profile, 3, 5, 10, 30);
+        setLayer(profile, 2, SoilType::Sand, 0, 10);
+        setLayer(profile, 3, SoilType::IntermediateGeomaterial, 10, 30);
         setBoth(profile.GAMMA, 2, 120, 120);
         setBoth(profile.GAMMA, 3, 125, 125);
         setBoth(profile.BLOWS, 3, 40, 50);
@@ -138,8 +139,8 @@ struct SocketFixture {
     Profile profile;
     RockCurveInput input;
     SocketFixture() {
-        setLayer(profile, 2, 2, 0, 10);
-        setLayer(profile, 3, 7, 10, 30);
+        setLayer(profile, 2, SoilType::Clay, 0, 10);
+        setLayer(profile, 3, SoilType::StrongRock, 10, 30);
         setBoth(profile.EL, 3, 72000, 72000);
         setBoth(profile.RQD, 3, 100, 100);
         setBoth(profile.BDS, 3, 3, 3);
@@ -194,7 +195,7 @@ TEST(RockSocketCurve, RockFromTheSurface) {
     // A single rock layer 0-30 ft: no soil above, the head carries the socket alone.
     SocketFixture f;
     Profile rock;
-    setLayer(rock, 2, 4, 0, 30);
+    setLayer(rock, 2, SoilType::StrongRockSideOrBase, 0, 30);
     setBoth(rock.EL, 2, 72000, 72000);
     setBoth(rock.RQD, 2, 50, 50); // Em = 0.14 x 72000 = 10080 tsf, e = 28.57
     setBoth(rock.BDS, 2, 2, 2);
@@ -253,8 +254,8 @@ TEST(RockSocketCurve, InfluenceAndRqdTables) {
 TEST(WeakRockCurve, SocketMovementsLoadsAndShortening) {
     // Clay 0-10 ft over weak rock 10-30 ft with a 3 ft socket, design depth 20 ft.
     Profile p;
-    setLayer(p, 2, 2, 0, 10);
-    setLayer(p, 3, 6, 10, 30);
+    setLayer(p, 2, SoilType::Clay, 0, 10);
+    setLayer(p, 3, SoilType::WeakRock, 10, 30);
     setBoth(p.BDS, 3, 3, 3);
     RockCurveInput in;
     in.profile = &p;

@@ -23,9 +23,9 @@ struct LayeredProfile {
     LayeredProfile() {
         problem.WTD = 12.0f;
         problem.TOPLENG = 5.0f;
-        upper = addLayer(profile, 1, 10.0f);
+        upper = addLayer(profile, SoilType::Sand, 10.0f);
         setEnds(profile.GAMMA, upper, 110.0f, 120.0f);
-        lower = addLayer(profile, 1, 25.0f);
+        lower = addLayer(profile, SoilType::Sand, 25.0f);
         setBoth(profile.GAMMA, lower, 125.0f);
         for (int layer : {upper, lower}) {
             setBoth(profile.PHI, layer, 30.0f);
@@ -77,7 +77,7 @@ TEST(VerticalStress, StartsAtZeroAtTheSurfaceAndUsesSubmergedWeightUnderSurfaceW
     ProblemValues problem = dryProblem();
     problem.WTD = 0.0f;
     Profile profile;
-    const int sand = addLayer(profile, 1, 10.0f);
+    const int sand = addLayer(profile, SoilType::Sand, 10.0f);
     setBoth(profile.GAMMA, sand, 122.4f);
     PassState pass = startPass(problem, 3.0f);
     startLayer(problem, profile, sand, pass);
@@ -92,9 +92,9 @@ TEST(VerticalStress, TopLengthInADeeperLayerWeighsAllTheGroundAboveIt) {
     ProblemValues problem = dryProblem();
     problem.TOPLENG = 15.0f;
     Profile profile;
-    const int upper = addLayer(profile, 2, 10.0f);
+    const int upper = addLayer(profile, SoilType::Clay, 10.0f);
     setBoth(profile.GAMMA, upper, 100.0f);
-    const int lower = addLayer(profile, 2, 30.0f);
+    const int lower = addLayer(profile, SoilType::Clay, 30.0f);
     setEnds(profile.GAMMA, lower, 120.0f, 140.0f);
     // Water table at 12 ft, inside the layer that holds TOPLENG: the upper layer dry,
     // 10 * 100 = 1000; the lower layer's weights at 10, 12 and 15 ft are 120, 122 and 125:
@@ -129,9 +129,9 @@ TEST(VerticalStress, RockWithoutUnitWeightBelowTheWaterTableDoesNotLowerTheStres
 
 TEST(VerticalStress, MidLayerStressSumsMeanWeightsOfTheLayersAbove) {
     Profile profile;
-    const int upper = addLayer(profile, 1, 10.0f);
+    const int upper = addLayer(profile, SoilType::Sand, 10.0f);
     setEnds(profile.GAMMA, upper, 110.0f, 120.0f);
-    const int geomaterial = addLayer(profile, 5, 30.0f);
+    const int geomaterial = addLayer(profile, SoilType::IntermediateGeomaterial, 30.0f);
     setBoth(profile.GAMMA, geomaterial, 130.0f);
     // 10 * 115 + 10 * 130 = 2450; water table at 12 ft above the mid-depth 20 ft:
     // 2450 - 62.4 * 8 = 1950.8.
@@ -145,9 +145,9 @@ TEST(VerticalStress, LayerRoundedAboveTopLengthGivesTheSameStressInEveryPass) {
     ProblemValues problem = dryProblem();
     problem.TOPLENG = 5.1f;
     Profile profile;
-    const int upper = addLayer(profile, 1, 5.3f);
+    const int upper = addLayer(profile, SoilType::Sand, 5.3f);
     setBoth(profile.GAMMA, upper, 100.0f);
-    const int lower = addLayer(profile, 1, 20.0f);
+    const int lower = addLayer(profile, SoilType::Sand, 20.0f);
     setBoth(profile.GAMMA, lower, 120.0f);
     for (int passNumber = 0; passNumber < 2; ++passNumber) {
         PassState pass = startPass(problem, 3.0f);

@@ -28,6 +28,14 @@
 
 namespace vorlan {
 
+// What the problem gives: the design load, and the engine finds the shortest length that
+// carries it, or the shaft length, and the engine reports the capacities down to it. The
+// codes are those of the input data file.
+enum class ComputationMode : int {
+    SpecifyLoad = 1,
+    SpecifyLength = 2,
+};
+
 // The moment a run starts, for the date block of the report.
 struct RunTime {
     int year = 2000;
@@ -159,7 +167,7 @@ struct AnalysisResult {
     bool si = false;
     bool lrfd = false;
     bool uplift = false;
-    int computationMode = 0;   // 1 specify the design load, 2 specify the shaft length
+    ComputationMode computationMode = ComputationMode::SpecifyLength;
     double designLoad = 0;     // P, tons or kN (mode 1)
     double proposedLength = 0; // ft or m (mode 2)
 
