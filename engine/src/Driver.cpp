@@ -130,7 +130,7 @@ void CapacityDriver::writeRows(const PassRows& rows) {
 // diameter; the pass's own tables keep B.
 void CapacityDriver::keepMostEfficient(const PassGeometry& g, const ResultRow& design) {
     const ReportRow shown = displayRow(design, problem_.si, false);
-    if (shown.reduced3 > best_.QUperVolume) {
+    if (shown.QUperVolumeOrFactoredQU > best_.QUperVolume) {
         const float baseDiameter =
             soil::isStrongRock(profile_.soilType[design.tipLayer])
                 ? rockSocketDiameter(profile_, design.tipLayer, g.D, problem_.DSTART)
@@ -140,7 +140,7 @@ void CapacityDriver::keepMostEfficient(const PassGeometry& g, const ResultRow& d
                  shown.length,
                  shown.volume,
                  shown.QU,
-                 shown.reduced3};
+                 shown.QUperVolumeOrFactoredQU};
     }
 }
 

@@ -117,9 +117,9 @@ ReportRow displayRow(const ResultRow& row, bool si, bool lrfd) {
     ReportRow out{row.length, row.volume, row.QS,  row.QB,
                   row.QU,     row.QBD,    row.QDN, row.QUperVolume};
     if (lrfd) {
-        out.reduced1 = row.factoredSide;
-        out.reduced2 = row.factoredBase;
-        out.reduced3 = row.factoredSide + row.factoredBase;
+        out.QBDorFactoredQS = row.factoredSide;
+        out.QDNorFactoredQB = row.factoredBase;
+        out.QUperVolumeOrFactoredQU = row.factoredSide + row.factoredBase;
     }
     if (!si) {
         return out;
@@ -130,13 +130,14 @@ ReportRow displayRow(const ResultRow& row, bool si, bool lrfd) {
         *force /= kTonsPerKilonewton;
     }
     if (lrfd) {
-        for (float* force : {&out.reduced1, &out.reduced2, &out.reduced3}) {
+        for (float* force :
+             {&out.QBDorFactoredQS, &out.QDNorFactoredQB, &out.QUperVolumeOrFactoredQU}) {
             *force /= kTonsPerKilonewton;
         }
     } else {
-        out.reduced1 /= kTonsPerKilonewton;
-        out.reduced2 /= kTonsPerKilonewton;
-        out.reduced3 /= kTonsPerKilonewton / kCubicYardsPerCubicMetre;
+        out.QBDorFactoredQS /= kTonsPerKilonewton;
+        out.QDNorFactoredQB /= kTonsPerKilonewton;
+        out.QUperVolumeOrFactoredQU /= kTonsPerKilonewton / kCubicYardsPerCubicMetre;
     }
     return out;
 }
@@ -185,11 +186,11 @@ std::vector<ReportRow> incrementTable(const ProblemValues& problem, const PassGe
                    lerp(a.QS, b.QS),
                    lerp(a.QB, b.QB),
                    lerp(a.QU, b.QU),
-                   lerp(a.reduced1, b.reduced1),
-                   lerp(a.reduced2, b.reduced2),
-                   lerp(a.reduced3, b.reduced3)};
+                   lerp(a.QBDorFactoredQS, b.QBDorFactoredQS),
+                   lerp(a.QDNorFactoredQB, b.QDNorFactoredQB),
+                   lerp(a.QUperVolumeOrFactoredQU, b.QUperVolumeOrFactoredQU)};
             if (lrfd) {
-                row.reduced3 = row.reduced1 + row.reduced2;
+                row.QUperVolumeOrFactoredQU = row.QBDorFactoredQS + row.QDNorFactoredQB;
             }
         }
         row.length = x;
@@ -210,11 +211,11 @@ std::vector<PlotCapacityRow> plotCapacityRows(const ProblemValues& problem,
     for (const ResultRow& row : rows) {
         const ReportRow shown = displayRow(row, si, lrfd);
         if (lrfd) {
-            out.push_back(factoredRow(shown.length, shown.QS, shown.QB, shown.QU, shown.reduced1,
-                                      shown.reduced2));
+            out.push_back(factoredRow(shown.length, shown.QS, shown.QB, shown.QU,
+                                      shown.QBDorFactoredQS, shown.QDNorFactoredQB));
         } else {
             out.push_back(allowableStressRow(shown.length, shown.QS, shown.QB, shown.QU,
-                                             shown.reduced2, effectiveFST(problem),
+                                             shown.QDNorFactoredQB, effectiveFST(problem),
                                              effectiveFSB(problem)));
         }
     }

@@ -175,8 +175,8 @@ void rowValues(FixedWriter& out, const ReportRow& row, bool si) {
     out.spaces(1).fixed(row.length, 8, 1);
     out.spaces(1).fixed(row.volume, 8, decimals);
     out.fixed(row.QS, 9, decimals).fixed(row.QB, 9, decimals).fixed(row.QU, 9, decimals);
-    out.fixed(row.reduced1, 9, decimals).fixed(row.reduced2, 9, decimals);
-    out.spaces(1).fixed(row.reduced3, 9, 2);
+    out.fixed(row.QBDorFactoredQS, 9, decimals).fixed(row.QDNorFactoredQB, 9, decimals);
+    out.spaces(1).fixed(row.QUperVolumeOrFactoredQU, 9, 2);
 }
 
 } // namespace
