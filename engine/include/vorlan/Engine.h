@@ -18,6 +18,8 @@
 // number stays so here; the exports (vorlan/Exports.h) write it as an empty field or null.
 #pragma once
 
+#include "vorlan/ComputationMode.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,14 +29,6 @@
 #include <vector>
 
 namespace vorlan {
-
-// What the problem gives: the design load, and the engine finds the shortest length that
-// carries it, or the shaft length, and the engine reports the capacities down to it. The
-// codes are those of the input data file.
-enum class ComputationMode : int {
-    SpecifyLoad = 1,
-    SpecifyLength = 2,
-};
 
 // The moment a run starts, for the date block of the report.
 struct RunTime {
