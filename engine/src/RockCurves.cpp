@@ -2,6 +2,7 @@
 
 #include "LoadTransferCurves.h"
 #include "ProfilePreparation.h"
+#include "SideResistance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -253,8 +254,9 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
             i <= 12 ? 0.00009f * std::pow(1.5f, static_cast<float>(i - 1)) : lastRatios[at(i - 13)];
         const float wt = Ds * ratio;
         const WeakRockResponse r = input.weakRock ? input.weakRock(wt) : WeakRockResponse{};
-        const float Kf =
-            r.theta <= r.n ? r.theta : r.n + (1 - r.n) * (r.theta - r.n) / (r.theta - 2 * r.n + 1);
+        // Kf as the side method takes it: a socket whose shape factor turns negative (a socket
+        // of almost no length) mobilises no side, rather than a negative one.
+        const float Kf = weakRockKf(r.theta, r.n);
         const float Ps = std::min(r.fa * Kf * kPiRock * Ds * Ls + sideAbove, sideLimit);
         const float Pb = kPiRock * Ds * Ds * r.qb / 4;
         const float load = Ps + Pb; // lb

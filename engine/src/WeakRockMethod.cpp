@@ -20,19 +20,6 @@ int socketStartLayer(const Profile& profile, int layer) {
     return first > 0 ? first : layer;
 }
 
-// Kf of the weak-rock method: theta up to n, then the hyperbola towards 1.
-float weakRockKf(float theta, float n) {
-    if (theta <= n) {
-        return std::max(theta, 0.0f);
-    }
-    const float denominator = theta - 2.0f * n + 1.0f;
-    if (denominator <= 0.0f) {
-        // Only reachable for n above 1, where the hyperbola has no meaning; keep n.
-        return n;
-    }
-    return std::max(n + (1.0f - n) * (theta - n) / denominator, 0.0f);
-}
-
 // The interface of a weak-rock socket: fa and n (O'Neill et al. 1996) and the mass modulus.
 struct WeakRockInterface {
     float fa = 0;
@@ -117,6 +104,18 @@ void weakRockBase(const SocketShape& shape, float massModulus, float socketLengt
 }
 
 } // namespace
+
+float weakRockKf(float theta, float n) {
+    if (theta <= n) {
+        return std::max(theta, 0.0f);
+    }
+    const float denominator = theta - 2.0f * n + 1.0f;
+    if (denominator <= 0.0f) {
+        // Only reachable for n above 1, where the hyperbola has no meaning; keep n.
+        return n;
+    }
+    return std::max(n + (1.0f - n) * (theta - n) / denominator, 0.0f);
+}
 
 WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
                                     const StepValues& v, float socketLength, float socketMovement,

@@ -72,9 +72,8 @@ def side_at_layer_bottoms(prob, res):
     return side
 
 
-def reference_curve(prob, res):
-    row = res["rows"][-1]
-    tip = vr.tip_layer(prob, row["length"])  # the layer holding the design length
+def curve_points(prob, res, row, tip):
+    """The reference's rock or geomaterial curve points (tons, inches); None for a soil tip."""
     if tip.soil == 5:
         points = vr.geomaterial_curve(prob, res, row)
     elif tip.soil == 6:
@@ -85,6 +84,18 @@ def reference_curve(prob, res):
     elif tip.soil in (4, 7):
         points = vr.rock_socket_curve(prob, res, row, side_at_layer_bottoms(prob, res))[0]
     else:
+        return None
+    return points
+
+
+def reference_curve(prob, res):
+    row = res["rows"][-1]
+    tip = vr.tip_layer(prob, row["length"])  # the layer holding the design length
+    try:
+        points = curve_points(prob, res, row, tip)
+    except (ValueError, ZeroDivisionError):
+        points = [(math.nan, math.nan)] * 15  # a logarithm or a division without a value
+    if points is None:
         return None
     # A curve its input leaves undefined (a power of a negative number, a division by 0) is
     # written as zeros.
@@ -230,7 +241,8 @@ def compare_or_fail(runner, path, work):
     """An engine output the comparison cannot even read counts as a disagreement."""
     try:
         return compare(runner, path, work)
-    except (IndexError, KeyError, ValueError, OSError, ArithmeticError, StopIteration) as error:
+    except (IndexError, KeyError, ValueError, TypeError, OSError, ArithmeticError,
+            StopIteration) as error:
         print("%s: the engine's output could not be compared (%s: %s)" % (
             os.path.basename(path), type(error).__name__, error))
         return False

@@ -300,7 +300,7 @@ def weak_rock(prob, st, lay, z, wt_ratio=0.05):
     gamma = 0.37 * math.sqrt(lam) - 0.15 * (math.sqrt(lam) - 1) * math.log10(e) + 0.13
     wt = wt_ratio * ds
     theta = em * 2000 * omega * wt / (ls * 3.1416 * gamma * fa)
-    kf = theta if theta <= n else n + (1 - n) * (theta - n) / (theta - 2 * n + 1)
+    kf = weak_rock_kf(theta, n)
     s = fa * kf if cond in (1, 3) else fa
     if gamma <= 0:
         qb = 0.0
@@ -330,6 +330,8 @@ def geomaterial(prob, st, lay, z, sigma):
     ds = st["ratio_d"] * rock_interp(lay, "bds", z)
     sp = sigma if z < st["design_depth"] + 2 * ds else layer_mid_stress(prob, lay)
     n = interp(lay, "n", z)
+    if sp <= 0 or n <= 0:
+        return 0.0, 0.0  # no stress or no blow count: no side and no base (with a warning)
     ocr = 0.2 * n * 2115.7 / sp
     phi = math.atan((n / (12.2 + 20.3 * sp / 2115.7)) ** 0.34)
     k0 = (1 - math.sin(phi)) * ocr ** math.sin(phi)
@@ -524,7 +526,7 @@ def run_pass(prob, d, notes=None):
                              volume=(lt - hb) * stem_area / 27 + vb)
             steps.append(dict(z=z, f=f, qb=qb, sigma=sigma, phi=phi, coef=coef, layer=lay, per=per))
     # results per length
-    deepest = max(table)
+    deepest = max(table) if table else -1  # nothing stepped: no row
     first = rnd(topleng + bs + hb) + 1  # BS rounded for the pass
     last = deepest - m - rnd(zone) - 1
     rows = []
@@ -722,8 +724,7 @@ def weak_rock_curve(prob, res, design_row, qa_tons):
         r = 0.00009 * 1.5 ** (i - 1) if i <= 12 else (0.0125, 0.025, 0.05)[i - 13]
         _, _, w = weak_rock_custom(prob, st, lay, dd, ls, r)
         ds = w["ds"]
-        th, n = w["theta"], w["n"]
-        kf = th if th <= n else n + (1 - n) * (th - n) / (th - 2 * n + 1)
+        kf = weak_rock_kf(w["theta"], w["n"])
         ps = min(w["fa"] * kf * 3.1416 * ds * ls + qa_tons * 2000, design_row["qs"] * 2000)
         pb = 3.1416 * ds * ds * w["qb_psf"] / 4
         p = ps + pb
@@ -731,6 +732,17 @@ def weak_rock_curve(prob, res, design_row, qa_tons):
         mv = 12 * wt + p * zs * 12 / (ec_psi * ds * ds * 0.7854 * 144)
         out.append((p / 2000, mv))
     return out
+
+
+def weak_rock_kf(theta, n):
+    """Kf: theta up to n, then the hyperbola towards 1; never below 0, n where the hyperbola
+    has no meaning (n above 1)."""
+    if theta <= n:
+        return max(theta, 0.0)
+    denominator = theta - 2 * n + 1
+    if denominator <= 0:
+        return n
+    return max(n + (1 - n) * (theta - n) / denominator, 0.0)
 
 
 def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
@@ -753,6 +765,9 @@ def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
     fa = fa0 * lin(JOINTING, ratio)
     em = ratio * ei
     n = sn / qu if cond in (1, 3) else family(N_CHART[0], N_CHART[1], N_CHART[2], em * 2000 / sn, qu / 2115.7)
+    if ls <= 0:
+        # no socket length: theta without bound (Kf 1) and no base
+        return None, None, dict(fa=fa, n=n, theta=max(n, 1.0) * 1e6, qb_psf=0.0, ds=ds)
     lam = ls / ds
     e = prob["ec_tsf"] / em
     omega = 1.14 * math.sqrt(lam) - 0.05 * (math.sqrt(lam) - 1) * math.log10(e) - 0.44
