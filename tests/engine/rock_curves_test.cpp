@@ -1,4 +1,5 @@
 #include "RockCurves.h"
+#include "SideResistance.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,34 @@ TEST(WeakRockCurve, SocketMovementsLoadsAndShortening) {
     EXPECT_NEAR(r.curve[14].topLoad, 853.43f, 0.01f);
     EXPECT_NEAR(r.baseResistance, 9 * 100000 * 0.7854f / 2000, 0.01f);
     EXPECT_NE(s.report.str().find("LOAD SETTLEMENT RELATIONSHIP"), std::string::npos);
+}
+
+TEST(WeakRockCurve, ANegativeMobilisationCarriesNoSide) {
+    // A socket of almost no length gives a negative shape factor and theta below 0: Kf is
+    // held at 0 as in the side method, so the side is the side above the socket alone
+    // (50 t = 100000 lb) and no point carries a negative load. Base 0.
+    Profile p;
+    setLayer(p, 2, SoilType::Clay, 0, 10);
+    setLayer(p, 3, SoilType::WeakRock, 10, 30);
+    setBoth(p.BDS, 3, 3, 3);
+    RockCurveInput in;
+    in.profile = &p;
+    in.tipLayer = 3;
+    in.designDepth = 10.0002f;
+    in.QS = 500;
+    in.Ec = 288000;
+    in.stemDiameter = 3;
+    in.DSTART = 3;
+    in.sideAboveWeakRock = 50;
+    in.weakRock = [](float) { return WeakRockResponse{20000, 0.5f, -40.0f, 0}; };
+    Streams s;
+    const RockCurveResult r = weakRockCurve(in, s.outputs());
+    for (const SettlementPoint& point : r.curve) {
+        EXPECT_NEAR(point.topLoad, 50.0f, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(weakRockKf(-40.0f, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(weakRockKf(0.3f, 0.5f), 0.3f);
+    EXPECT_FLOAT_EQ(weakRockKf(2.0f, 0.5f), 0.875f); // 0.5 + 0.5 x 1.5 / 2
 }
 
 TEST(RockPointsReport, LayoutOfTheFifteenLines) {
