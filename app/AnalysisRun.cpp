@@ -4,11 +4,15 @@
 #include "DecimalSeparator.h"
 #include "DocumentCommands.h"
 #include "DynamicLibrary.h"
+#include "FileStamp.h"
 #include "InstalledFiles.h"
+#include "LockFile.h"
 #include "MessageService.h"
 #include "NumericLocale.h"
 #include "ResultGraphs.h"
 #include "RunFiles.h"
+#include "RunMessages.h"
+#include "SafeFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,28 +24,10 @@ namespace vorlan::app {
 
 namespace fs = std::filesystem;
 
-std::string CompletionMessage(int engineResult) {
-    if (engineResult == 0) return kRunCompletedMessage;
-    std::string message = kRunMayHaveErrorsMessage;
-    switch (engineResult) {
-    case 3:
-        message += "\rNo shaft length within the soil profile carries the design load: another "
-                   "soil layer is needed.";
-        break;
-    case 5:
-        message += "\rThe input data file could not be read; see the run notes.";
-        break;
-    case 6:
-    case 7:
-        message += "\rThe files of the run could not be written.";
-        break;
-    case 8:
-        message += "\rThe analysis engine failed.";
-        break;
-    default:
-        break;
-    }
-    return message;
+std::string LibraryFailedMessage(const std::string& path, const std::string& reason) {
+    const bool namesTheFile = reason.compare(0, path.size(), path) == 0;
+    return std::string(kInitializeFailedMessage) + "\r" +
+           (namesTheFile ? reason : path + ": " + reason);
 }
 
 namespace {
@@ -69,12 +55,9 @@ public:
     RunControlFile(const RunControlFile&) = delete;
     RunControlFile& operator=(const RunControlFile&) = delete;
 
-    bool Write(const std::string& text) {
-        std::ofstream file(path_, std::ios::binary | std::ios::trunc);
-        written_ = static_cast<bool>(file);
-        file << text;
-        file.close();
-        return written_ && !file.fail();
+    bool Write(const std::string& text, std::string& reason) {
+        written_ = platform::WriteFileWhole(path_.string(), text, reason);
+        return written_;
     }
     const fs::path& Path() const { return path_; }
 
@@ -83,14 +66,46 @@ private:
     bool written_ = false;
 };
 
-std::optional<fs::file_time_type> modificationTime(const fs::path& file) {
-    std::error_code error;
-    const auto time = fs::last_write_time(file, error);
-    if (error) return std::nullopt;
-    return time;
+std::string fileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// A run's output file as it was before the engine was called: one that is the same
+// afterwards (size, time and bytes) was not written by this run.
+class OutputFile {
+public:
+    explicit OutputFile(const std::string& file)
+        : file_(file), before_(platform::StampOfFile(file)) {}
+    bool WrittenSince() const {
+        const platform::FileStamp after = platform::StampOfFile(file_);
+        return after.exists && after != before_;
+    }
+    bool Exists() const {
+        std::error_code error;
+        return fs::exists(file_, error);
+    }
+    const std::string& File() const { return file_; }
+
+private:
+    std::string file_;
+    platform::FileStamp before_;
+};
+
 } // namespace
+
+std::string RunLockPath(const std::string& folder) {
+    return (fs::path(folder.empty() ? "." : folder) / kRunLockName).string();
+}
+
+std::string FolderBusyMessage(const std::string& folder, const std::string& otherDocument,
+                              long processId, const std::string& host) {
+    return "Another analysis is running in the folder " + folder + ": " +
+           (otherDocument.empty() ? std::string("a document") : otherDocument) + " (process " +
+           std::to_string(processId) + " on " + host +
+           ").\rThe run-control file and the load-transfer file of a folder serve one run at "
+           "a time. Run again when it has finished.";
+}
 
 AnalysisRun::AnalysisRun(model::DocumentCommands& commands, ResultGraphs& graphs,
                          platform::MessageService& messages)
@@ -134,45 +149,71 @@ RunResult AnalysisRun::runSaved(const std::string& document) {
         messages_.ShowInformation("The folder " + folder + " cannot be used for the run.");
         return {RunOutcome::Refused};
     }
+    // Held until names.dat is removed again (it is made after the lock, so it goes first).
+    platform::LockFile folderLock(RunLockPath(folder));
+    platform::LockOwner other;
+    if (folderLock.Acquire(document, &other) == platform::LockFile::Outcome::HeldByOther) {
+        messages_.ShowInformation(
+            FolderBusyMessage(folder, other.purpose, other.processId, other.host));
+        return {RunOutcome::FolderBusy};
+    }
     RunControlFile names(fs::path(folder) / kRunControlFileName);
-    if (!names.Write(RunControlText(document))) {
+    if (std::string reason; !names.Write(RunControlText(document), reason)) {
         messages_.ShowInformation("The run-control file " + names.Path().string() +
-                                  " could not be written.");
+                                  " could not be written: " + reason + ".");
         return {RunOutcome::Refused};
     }
 
     platform::TDynamicLibrary library;
     using Entry = std::int32_t (*)(std::int32_t);
     Entry entry = nullptr;
+    const std::string libraryFile =
+        libraryPath.empty() ? EngineLibraryPath(programFolder) : libraryPath;
+    std::string failure;
     try {
-        library.SetFileName(libraryPath.empty() ? EngineLibraryPath(programFolder) : libraryPath);
+        library.SetFileName(libraryFile);
         library.Open();
         entry = reinterpret_cast<Entry>(library.ProcAddress(kEngineEntryName));
-    } catch (const platform::EDLLError&) {
+        if (entry == nullptr) failure = kEntryMissingReason;
+    } catch (const platform::EDLLError& error) {
         entry = nullptr;
+        failure = library.LastError().empty() ? error.what() : library.LastError();
     }
     // A library without the entry is never called.
     if (entry == nullptr) {
-        messages_.ShowInformation(kInitializeFailedMessage);
+        messages_.ShowInformation(LibraryFailedMessage(libraryFile, failure));
         return {RunOutcome::LibraryFailed};
     }
 
-    const fs::path plotFile = PlotFileName(document);
-    const auto plotTimeBefore = modificationTime(plotFile);
+    const OutputFile report(ReportFileName(document));
+    const OutputFile plot(PlotFileName(document));
+    const OutputFile notes(RunNotesFileName(document));
     RunResult result{RunOutcome::Completed};
     {
         const platform::ScopedBusy hourglass(busy);
         result.engineResult = entry(kEngineArgument);
     }
     library.Close();
-    messages_.ShowInformation(CompletionMessage(result.engineResult));
 
-    // Only plot data this run wrote is read: an older file would show the previous run's
-    // graphs as this one's.
+    // Only what this run wrote is counted and shown: older files beside the document are
+    // an earlier run's.
+    std::optional<RunNoteCounts> counts;
+    if (notes.WrittenSince()) counts = CountRunNotes(fileText(notes.File()));
+    result.earlierResults = report.Exists() && !report.WrittenSince();
+    const std::string message = CompletionMessage(result.engineResult, counts);
+    if (counts && counts->Any() && showRunNotes) {
+        if (messages_.AskChoice(message, {kShowRunNotesChoice, kOkChoice}) == 0) showRunNotes();
+    } else {
+        messages_.ShowInformation(message);
+    }
+
     if (beforeGraphsReplaced) beforeGraphsReplaced();
-    const auto plotTimeAfter = modificationTime(plotFile);
-    if (plotTimeAfter && plotTimeAfter != plotTimeBefore)
-        result.plotDataLoaded = graphs_.LoadPlotFile(plotFile.string(), true);
+    // The plot data of a run that stopped (no shaft length carries the load, the input
+    // could not be read, the results could not be written) is incomplete: it is read
+    // without a second message after the completion message.
+    const int r = result.engineResult;
+    const bool whole = r == 0 || r == 2 || r == 4;
+    if (plot.WrittenSince()) result.plotDataLoaded = graphs_.LoadPlotFile(plot.File(), whole);
     return result;
 }
 

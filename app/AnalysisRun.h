@@ -30,15 +30,19 @@ inline constexpr const char* kRunMayHaveErrorsMessage =
 inline constexpr const char* kReinitializeMessage = "Attempt to reinitialize DLL";
 inline constexpr const char* kInitializeFailedMessage = "Attempt to initialize DLL failed";
 
-// The completion message of an engine result: the two lines of a clean run for 0; the "there
-// may be errors" lines otherwise, with a third line naming the cause for the results the
-// engine documents (3, 5, 6, 7 and 8).
-std::string CompletionMessage(int engineResult);
+// "Attempt to initialize DLL failed" with a second line naming the library tried and the
+// loader's reason: "/opt/vorlan/Vorlan2012_DLL.so: file too short" (the loader's own text
+// when it names the file already).
+std::string LibraryFailedMessage(const std::string& path, const std::string& reason);
+
+// The reason of a library that loaded but lacks the engine's entry.
+inline constexpr const char* kEntryMissingReason = "the entry _IVORLAN is not in the library";
 
 enum class RunOutcome {
     NotSaved,       // Save As was cancelled: nothing happened, nothing shown
     SaveFailed,     // the document could not be written (the save said why)
     Refused,        // the run could not be prepared (a message said why)
+    FolderBusy,     // another run works in the document's folder (a message named it)
     AlreadyRunning, // "Attempt to reinitialize DLL"
     LibraryFailed,  // "Attempt to initialize DLL failed"; the engine was not called
     Completed,      // the engine ran; EngineResult and PlotDataLoaded tell the rest
@@ -48,7 +52,18 @@ struct RunResult {
     RunOutcome outcome = RunOutcome::NotSaved;
     int engineResult = -1;
     bool plotDataLoaded = false; // this run's plot data file was read into the graphs
+    // The report beside the document is not this run's (the run could not write it): it
+    // and any graphs of it belong to an earlier run.
+    bool earlierResults = false;
 };
+
+// The run lock of a folder: the run-control file and the load-transfer file belong to the
+// folder, so one run at a time works in it, whichever document it is for.
+inline constexpr const char* kRunLockName = ".vorlan-run.lock";
+std::string RunLockPath(const std::string& folder);
+// "Another analysis is running in /jobs: /jobs/pier5.vrd (process 4711 on host)...."
+std::string FolderBusyMessage(const std::string& folder, const std::string& otherDocument,
+                              long processId, const std::string& host);
 
 class AnalysisRun {
 public:
@@ -61,6 +76,9 @@ public:
     // Runs after the engine returned and before the graphs are refilled (the main window
     // closes its graph windows, which would otherwise show curves that are replaced).
     std::function<void()> beforeGraphsReplaced;
+    // Opens the run notes in the text editor when the user asks for them from the
+    // completion message; none: the message offers nothing.
+    std::function<void()> showRunNotes;
     // The hourglass while the engine works; none in tests that do not look at it.
     platform::BusyIndicator* busy = nullptr;
     // The folder of the program: the working folder before the document's, and where the

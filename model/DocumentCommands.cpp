@@ -1,11 +1,14 @@
 #include "DocumentCommands.h"
 
+#include "InputChecks.h"
 #include "MessageService.h"
 
 namespace vorlan::model {
 
 DocumentCommands::DocumentCommands(platform::MessageService& messages)
-    : messages_(messages), document_(std::make_unique<TProgramData>(tables_)) {}
+    : messages_(messages), document_(std::make_unique<TProgramData>(tables_)) {
+    InstallInputChecks(tables_);
+}
 
 bool DocumentCommands::Modified() const {
     if (modified_) return true;
@@ -25,6 +28,17 @@ void DocumentCommands::NewDocument() {
     document_.reset();
     document_ = std::make_unique<TProgramData>(tables_);
     SetModified(false);
+    remembered_ = {};
+}
+
+void DocumentCommands::rememberFile() {
+    remembered_ = {document_->FileName, platform::StampOfFile(document_->FileName)};
+}
+
+bool DocumentCommands::ChangedOnDisk() const {
+    if (remembered_.name.empty() || remembered_.name != document_->FileName) return false;
+    const platform::FileStamp now = platform::StampOfFile(remembered_.name);
+    return now.exists && now != remembered_.stamp;
 }
 
 bool DocumentCommands::OpenDocument(const std::string& fileName, DocumentLayout layout) {
@@ -32,6 +46,8 @@ bool DocumentCommands::OpenDocument(const std::string& fileName, DocumentLayout 
     document_ = std::make_unique<TProgramData>(tables_);
     const std::optional<EInOutError> failure = ReadDocumentFile(*document_, fileName, layout);
     SetModified(false);
+    rememberFile();
+    CheckDocumentValues(*document_); // values the analysis cannot use are marked
     if (failure) messages_.ShowInformation(failure->what(), fileName);
     return !failure;
 }
@@ -55,12 +71,18 @@ bool DocumentCommands::SaveDocument() {
         return false;
     }
     SetModified(false);
+    rememberFile();
     return true;
 }
 
 bool DocumentCommands::SaveDocumentAs(const std::string& fileName) {
+    // A name the document could not be written to is not the document's name: the caption
+    // would show a file that does not exist, and Save would go on trying it.
+    std::string previous = document_->FileName;
     document_->FileName = fileName;
-    return SaveDocument();
+    if (SaveDocument()) return true;
+    document_->FileName = std::move(previous);
+    return false;
 }
 
 bool DocumentCommands::QuerySaveChanges(const std::function<void()>& fileSave) {

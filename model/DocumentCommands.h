@@ -2,6 +2,7 @@
 
 #include "DataUnit.h"
 #include "DocumentFile.h"
+#include "FileStamp.h"
 #include "SoilTables.h"
 
 #include <functional>
@@ -45,8 +46,21 @@ public:
     // Writes the document to its file name. A file that cannot be written is reported in
     // an information box and the document stays modified. Returns whether it was written.
     bool SaveDocument();
-    // Stores the new name, then writes as SaveDocument does.
+    // Writes as SaveDocument does under the new name, which the document keeps only when it
+    // was written; a failure leaves the old name (and the old file) as they were.
     bool SaveDocumentAs(const std::string& fileName);
+
+    // The document's file as it was when this program last read or wrote it.
+    struct RememberedFile {
+        std::string name;
+        platform::FileStamp stamp;
+    };
+    const RememberedFile& Remembered() const { return remembered_; }
+    void SetRemembered(RememberedFile remembered) { remembered_ = std::move(remembered); }
+    // Another program changed (rewrote or edited) the document's file since this program
+    // last read or wrote it. A file that is gone, or a name never read or written, is no
+    // change: writing it loses nothing.
+    bool ChangedOnDisk() const;
 
     // Whether a command that replaces or closes the document may go on: yes when it is not
     // modified; otherwise "Do you want to save any changes?" with Yes, No and Cancel.
@@ -64,6 +78,8 @@ private:
     toolkit::SoilTables tables_;
     std::unique_ptr<TProgramData> document_;
     bool modified_ = false;
+    RememberedFile remembered_;
+    void rememberFile();
 };
 
 } // namespace vorlan::model

@@ -3,6 +3,7 @@
 #include "DataUnit.h"
 #include "DecimalSeparator.h"
 #include "NumberText.h"
+#include "SafeFile.h"
 #include "SoilTables.h"
 
 #include <vorlan/SoilType.h>
@@ -314,10 +315,6 @@ void startReading(TProgramData& document, std::string fileName, DocumentLayout l
         table->SetRowCount(0);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 } // namespace
 
 std::string DocumentText(const TProgramData& document) {
@@ -362,17 +359,9 @@ std::string DocumentText(const TProgramData& document) {
 
 void WriteDocumentFile(const TProgramData& document, const std::string& fileName) {
     const std::string text = DocumentText(document);
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
-    if (!file)
-        throw EDocumentWriteError("Cannot create file \"" + fileName + "\". " +
-                                  std::strerror(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (!written || !closed)
-        throw EDocumentWriteError("Cannot write file \"" + fileName + "\". " +
-                                  std::strerror(written ? errno : writeError));
+    std::string reason;
+    if (!platform::WriteFileWhole(fileName, text, reason))
+        throw EDocumentWriteError(platform::FileWriteMessage(fileName, reason));
 }
 
 std::optional<EInOutError> ReadDocumentFile(TProgramData& document, const std::string& fileName,

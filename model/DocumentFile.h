@@ -33,8 +33,9 @@ inline constexpr const char* kLayerCountExpectedMessage =
 // The caller prepares the document for saving first (TProgramData::PrepareForSaving).
 std::string DocumentText(const TProgramData& document);
 
-// Creates or replaces the file with DocumentText. The text is built whole before the file
-// is opened, so a failure never leaves a half-written file behind a formatting fault.
+// Creates or replaces the file with DocumentText, whole or not at all: a failure (a full
+// disk, a read-only file, a killed program) leaves the old file as it was, and the
+// EDocumentWriteError names the file and the system's reason.
 void WriteDocumentFile(const TProgramData& document, const std::string& fileName);
 
 // Loads a document: back to a new document named `fileName`, then reads the file through

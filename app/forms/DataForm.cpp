@@ -113,6 +113,7 @@ toolkit::TDataEdit* TDataForm::AddNumberField(QBoxLayout& layout, const FieldDef
     field->SetMaxVal(definition.maxVal);
     field->SetMinVal(definition.minVal);
     field->SetMinExclusive(definition.minExclusive);
+    field->SetBelowMinimumMessage(BelowMinimumMessage(definition));
     if (!definition.hint.empty()) {
         field->setToolTip(QString::fromStdString(definition.hint));
         label->setToolTip(field->toolTip());

@@ -1,5 +1,7 @@
 #include "FieldDefinitions.h"
 
+#include "vorlan/InputLimits.h"
+
 namespace vorlan::app {
 
 using model::TProgramData;
@@ -62,17 +64,38 @@ const FieldDefinition& OutputIncrementField() {
     return field;
 }
 
+namespace {
+
+// The value of a computation mode lies above 0: a length or load of 0 or less would turn
+// the document silently into the other mode when it is saved.
+FieldDefinition computationModeField(const char* name, const char* caption, const char* units,
+                                     LimitedValue value, double TProgramData::*item) {
+    const InputLimit& limit = inputLimit(value);
+    return {name, caption, units, limit.lower.value, !limit.lower.inclusive, kNoUpperLimit,
+            "",   "",      item};
+}
+
+} // namespace
+
+std::string BelowMinimumMessage(const FieldDefinition& field) {
+    if (field.item == &TProgramData::ShaftLength)
+        return std::string(inputLimit(LimitedValue::ProposedLength).message);
+    if (field.item == &TProgramData::DesignLoad)
+        return std::string(inputLimit(LimitedValue::DesignLoad).message);
+    return {};
+}
+
 const FieldDefinition& ShaftLengthField() {
-    static const FieldDefinition field{
-        "DataEdit1", "Enter the proposed &length", "L2", kNoLowerLimit, false, kNoUpperLimit, "",
-        "",          &TProgramData::ShaftLength};
+    static const FieldDefinition field =
+        computationModeField("DataEdit1", "Enter the proposed &length", "L2",
+                             LimitedValue::ProposedLength, &TProgramData::ShaftLength);
     return field;
 }
 
 const FieldDefinition& DesignLoadField() {
-    static const FieldDefinition field{
-        "DataEditL", "Enter the &design load", "F2", kNoLowerLimit, false, kNoUpperLimit, "",
-        "",          &TProgramData::DesignLoad};
+    static const FieldDefinition field =
+        computationModeField("DataEditL", "Enter the &design load", "F2", LimitedValue::DesignLoad,
+                             &TProgramData::DesignLoad);
     return field;
 }
 

@@ -25,6 +25,11 @@ struct FieldDefinition {
     double model::TProgramData::*item = nullptr;
 };
 
+// Said instead of the field's own words when a typed value is not above the field's
+// exclusive minimum, for the values whose limits name them (the proposed length, the
+// design load); "" for the others.
+std::string BelowMinimumMessage(const FieldDefinition& field);
+
 // Drilled-Shaft Properties, top to bottom.
 const std::vector<FieldDefinition>& ShaftPropertiesFields();
 // Water Table.

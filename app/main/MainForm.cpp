@@ -4,9 +4,11 @@
 #include "DesktopService.h"
 #include "DocumentCaption.h"
 #include "FileDialogService.h"
+#include "InputChecks.h"
 #include "MessageService.h"
 #include "QtServices.h"
 #include "RunFiles.h"
+#include "RunMessages.h"
 #include "SoilTables.h"
 #include "TextEditor.h"
 
@@ -111,7 +113,9 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     commands_ = std::make_unique<model::DocumentCommands>(*services_.messages);
     graphs_ = std::make_unique<ResultGraphs>(*commands_, *services_.messages);
     run_ = std::make_unique<AnalysisRun>(*commands_, *graphs_, *services_.messages);
+    guard_ = std::make_unique<DocumentGuard>(*services_.messages);
     run_->saveDocument = [this] { return FileSaveClick(); };
+    run_->showRunNotes = [this] { CompKernelClick(); };
     run_->beforeGraphsReplaced = [this] { CloseGraphWindows(); };
     run_->busy = services_.busy;
     run_->programFolder = services_.programFolder;
@@ -420,11 +424,20 @@ void TMainForm::Start(const std::vector<std::string>& arguments) {
             // The run works in the document's folder: the name is kept whole.
             std::error_code error;
             const fs::path absolute = fs::absolute(name, error);
-            opened = replaceDocumentFrom(error ? name : absolute.lexically_normal().string(),
-                                         model::DocumentLayout::Current);
+            const std::string path = error ? name : absolute.lexically_normal().string();
+            if (guard_->MayOpen(path)) {
+                opened = replaceDocumentFrom(path, model::DocumentLayout::Current);
+                if (opened)
+                    guard_->Opened();
+                else
+                    guard_->Abandoned();
+            }
         }
     }
-    if (!opened) commands_->NewDocument();
+    if (!opened) {
+        commands_->NewDocument();
+        guard_->Release();
+    }
     afterDocumentReplaced();
 }
 
@@ -544,6 +557,8 @@ void TMainForm::ShowSoilLayerData() {
 }
 
 void TMainForm::ShowGraph(toolkit::TGraphPlot& graph) {
+    sayIfEarlierResults("The graph \"" + graph.Caption + "\" of " +
+                        PlotFileName(Document().FileName));
     toolkit::PlotFormServices plotServices;
     plotServices.messages = services_.messages;
     plotServices.runDialog = services_.runDialog;
@@ -578,6 +593,13 @@ bool TMainForm::QuerySaveChanges() {
 
 void TMainForm::afterDocumentReplaced() {
     updateCaption();
+    // A document from elsewhere may hold values the analysis cannot use: they stay as they
+    // are, marked in their cells, and the user is told which.
+    if (!commands_->IsUntitled())
+        if (const std::string values =
+                model::DocumentValuesMessage(model::CheckDocumentValues(Document()));
+            !values.empty())
+            services_.messages->ShowInformation(values, Document().FileName);
     const std::string plotFile = PlotFileName(Document().FileName);
     SetPlotDataLoaded(!commands_->IsUntitled() && fileExists(plotFile) &&
                       graphs_->LoadPlotFile(plotFile, false));
@@ -592,7 +614,9 @@ bool TMainForm::replaceDocumentFrom(const std::string& fileName, model::Document
     model::TProgramData forText = previous;
     forText.PrepareForSaving();
     const std::string previousText = model::DocumentText(forText);
+    const model::DocumentCommands::RememberedFile remembered = commands_->Remembered();
     if (commands_->OpenDocument(fileName, layout)) return true;
+    commands_->SetRemembered(remembered);
     auto reader = model::TWordReader::FromText(previousText);
     model::ReadDocument(Document(), reader, model::DocumentLayout::Current);
     Document() = previous;
@@ -608,11 +632,19 @@ bool TMainForm::OpenFileName(const std::string& fileName, model::DocumentLayout 
         updateCaption();
         return false;
     }
-    if (!CloseChildWindows()) return false;
+    // A document open in another copy of the program is opened only when the user agrees.
+    if (!guard_->MayOpen(fileName)) return false;
+    if (!CloseChildWindows()) {
+        guard_->Abandoned();
+        return false;
+    }
     if (!replaceDocumentFrom(fileName, layout)) {
+        guard_->Abandoned();
         updateCaption();
         return false;
     }
+    guard_->Opened();
+    earlierResults_ = false;
     const std::string folder = FolderOf(fileName);
     if (!folder.empty() && chdir(folder.c_str()) != 0) {
         // the document is read; only the working folder stays where it was
@@ -626,6 +658,8 @@ bool TMainForm::OpenFileName(const std::string& fileName, model::DocumentLayout 
 void TMainForm::FileNewClick() {
     if (CommitChildWindows() && QuerySaveChanges() && CloseChildWindows()) {
         commands_->NewDocument();
+        guard_->Release();
+        earlierResults_ = false;
         setLrfdComments();
         updateCaption();
     }
@@ -659,7 +693,37 @@ void TMainForm::OpenDroppedFiles(const std::vector<std::string>& files) {
 bool TMainForm::FileSaveClick() {
     if (!CommitActiveChild()) return false;
     if (commands_->IsUntitled()) return FileSaveAsClick();
+    // Another program (another copy of this one) wrote the file since it was read or saved
+    // here: saving over it unasked would lose that program's work.
+    if (commands_->ChangedOnDisk()) {
+        switch (guard_->AskAboutExternalChange(Document().FileName)) {
+        case ExternalChangeChoice::Overwrite:
+            break;
+        case ExternalChangeChoice::Reload:
+            reloadFromDisk();
+            return false;
+        case ExternalChangeChoice::Cancel:
+            return false;
+        }
+    }
     return commands_->SaveDocument();
+}
+
+void TMainForm::reloadFromDisk() {
+    const std::string name = Document().FileName;
+    if (Modified()) {
+        switch (services_.messages->AskYesNoCancel(kSaveChangesQuestion)) {
+        case platform::ConfirmationAnswer::Yes:
+            // this window's document under a name of its own; the file on disk stays
+            if (!FileSaveAsClick() || Document().FileName == name) return;
+            break;
+        case platform::ConfirmationAnswer::No:
+            break;
+        case platform::ConfirmationAnswer::Cancel:
+            return;
+        }
+    }
+    OpenFileName(name, model::DocumentLayout::Current);
 }
 
 bool TMainForm::FileSaveAsClick() {
@@ -670,6 +734,7 @@ bool TMainForm::FileSaveAsClick() {
     bool written = false;
     if (chosen) {
         written = commands_->SaveDocumentAs(*chosen);
+        if (written) guard_->SavedAs(Document().FileName);
         updateCaption();
     }
     SetPlotDataLoaded(false);
@@ -752,8 +817,18 @@ RunResult TMainForm::CompRunClick() {
     if (!CommitActiveChild()) return {RunOutcome::Refused};
     const RunResult result = run_->Run();
     updateCaption();
-    if (result.outcome == RunOutcome::Completed) SetPlotDataLoaded(result.plotDataLoaded);
+    if (result.outcome == RunOutcome::Completed) {
+        earlierResults_ = result.earlierResults;
+        // The graphs of an earlier run stay loaded (their windows were closed); opening
+        // them says whose they are.
+        if (!result.earlierResults || result.plotDataLoaded)
+            SetPlotDataLoaded(result.plotDataLoaded);
+    }
     return result;
+}
+
+void TMainForm::sayIfEarlierResults(const std::string& file) {
+    if (earlierResults_) services_.messages->ShowInformation(EarlierRunMessage(file));
 }
 
 void TMainForm::CompInputClick() {
@@ -767,6 +842,7 @@ void TMainForm::CompKernelClick() {
 }
 
 void TMainForm::CompOutputClick() {
+    sayIfEarlierResults(ReportFileName(Document().FileName));
     OpenInTextEditor(settings_.editorPath, ReportFileName(Document().FileName), *services_.desktop,
                      *services_.messages);
 }

@@ -8,6 +8,7 @@
 #include "AnalysisRun.h"
 #include "DataChildWindow.h"
 #include "DocumentCommands.h"
+#include "DocumentGuard.h"
 #include "InstalledFiles.h"
 #include "ProgramSettings.h"
 #include "ResultGraphs.h"
@@ -196,6 +197,14 @@ private:
     std::unique_ptr<model::DocumentCommands> commands_;
     std::unique_ptr<ResultGraphs> graphs_;
     std::unique_ptr<AnalysisRun> run_;
+    std::unique_ptr<DocumentGuard> guard_;
+    // The report and graphs beside the document are an earlier run's: the last run could
+    // not write its own. Opening them says so.
+    bool earlierResults_ = false;
+    void sayIfEarlierResults(const std::string& file);
+    // The document as another program left it on disk, after the save question for this
+    // window's edits (kept under another name when the user wants them).
+    void reloadFromDisk();
     ProgramSettings settings_;
     bool plotDataLoaded_ = false;
     int openFilterIndex_ = 1;

@@ -1,10 +1,13 @@
 #include "PictureFile.h"
 
-#include <QFile>
+#include "SafeFile.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageWriter>
 
 #include <cmath>
-#include <fstream>
+#include <string_view>
 
 namespace vorlan::platform {
 namespace {
@@ -21,6 +24,13 @@ int pixelsPerMetre(int pixelsPerInch) {
 }
 
 } // namespace
+
+bool writePictureBytes(std::string_view bytes, const std::string& path, std::string& error) {
+    std::string reason;
+    if (WriteFileWhole(path, bytes, reason)) return true;
+    error = "Cannot write the picture file " + path + ": " + reason + ".";
+    return false;
+}
 
 std::vector<std::uint8_t> encodeBmp(const QImage& image, int pixelsPerInch) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
@@ -69,16 +79,8 @@ bool writeBmpFile(const QImage& image, int pixelsPerInch, const std::string& pat
         return false;
     }
     const std::vector<std::uint8_t> bytes = encodeBmp(image, pixelsPerInch);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file)
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (!file) {
-        error = "Cannot write the picture file " + path + ".";
-        return false;
-    }
-    return true;
+    return writePictureBytes(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, error);
 }
 
 bool writePngFile(const QImage& image, int pixelsPerInch, const std::string& path,
@@ -90,13 +92,18 @@ bool writePngFile(const QImage& image, int pixelsPerInch, const std::string& pat
     QImage stamped = image;
     stamped.setDotsPerMeterX(pixelsPerMetre(pixelsPerInch));
     stamped.setDotsPerMeterY(pixelsPerMetre(pixelsPerInch));
-    QImageWriter writer(QString::fromStdString(path), "png");
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(stamped)) {
         error = "Cannot write the picture file " + path + ": " +
                 writer.errorString().toStdString() + ".";
         return false;
     }
-    return true;
+    return writePictureBytes(
+        std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())), path,
+        error);
 }
 
 } // namespace vorlan::platform

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorlan::platform {
@@ -12,7 +13,9 @@ namespace vorlan::platform {
 // The whole BMP file in memory: file header, 40-byte information header and pixel rows.
 std::vector<std::uint8_t> encodeBmp(const QImage& image, int pixelsPerInch);
 
-// False with a message naming the file when it cannot be written.
+// The files are written whole or not at all (an old picture stays as it was on failure).
+// False with a message naming the file and the reason when it cannot be written.
+bool writePictureBytes(std::string_view bytes, const std::string& path, std::string& error);
 bool writeBmpFile(const QImage& image, int pixelsPerInch, const std::string& path,
                   std::string& error);
 bool writePngFile(const QImage& image, int pixelsPerInch, const std::string& path,

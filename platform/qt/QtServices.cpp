@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QUrl>
 
@@ -64,6 +65,24 @@ ConfirmationAnswer QtMessageService::AskYesNoCancel(const std::string& message,
     default:
         return ConfirmationAnswer::Cancel;
     }
+}
+
+int QtMessageService::AskChoice(const std::string& message, const std::vector<std::string>& choices,
+                                const std::string& caption) {
+    if (choices.empty()) return -1;
+    QMessageBox box(QMessageBox::Question, boxCaption(caption), MessageBoxText(message),
+                    QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> buttons;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        buttons.push_back(box.addButton(FromProgramText(choices[i]),
+                                        i + 1 == choices.size() ? QMessageBox::RejectRole
+                                                                : QMessageBox::AcceptRole));
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    return static_cast<int>(choices.size()) - 1;
 }
 
 QStringList QtNameFilters(const std::string& filter) {

@@ -34,6 +34,8 @@ public:
     void ShowInformation(const std::string& message, const std::string& caption = {}) override;
     ConfirmationAnswer AskYesNoCancel(const std::string& message,
                                       const std::string& caption = {}) override;
+    int AskChoice(const std::string& message, const std::vector<std::string>& choices,
+                  const std::string& caption = {}) override;
 
 private:
     QWidget* parent_;

@@ -4,7 +4,10 @@
 #include "AnalysisRun.h"
 #include "BusyIndicator.h"
 #include "DecimalSeparator.h"
+#include "LockFile.h"
 #include "RunFiles.h"
+#include "RunMessages.h"
+#include "SoilTables.h"
 #include "app_test_support.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vorlan::app {
@@ -96,7 +100,11 @@ TEST_F(AnalysisRunTest, AMissingLibraryIsReportedAndTheNextRunIsNotRefused) {
     run.libraryPath = (folder_ / "no-such-engine.so").string();
     RunResult result = run.Run();
     EXPECT_EQ(result.outcome, RunOutcome::LibraryFailed);
-    EXPECT_EQ(shown(), std::vector<std::string>{kInitializeFailedMessage});
+    // the path tried and the loader's reason on a second line
+    EXPECT_EQ(shown(), std::vector<std::string>{std::string(kInitializeFailedMessage) + "\r" +
+                                                run.libraryPath +
+                                                ": cannot open shared object file: No such "
+                                                "file or directory"});
     EXPECT_FALSE(fs::exists(folder_ / kRunControlFileName));
     EXPECT_FALSE(fs::exists(beside(".vro")));
     EXPECT_EQ(platform::DecimalSeparator(), ',');
@@ -111,11 +119,34 @@ TEST_F(AnalysisRunTest, AMissingLibraryIsReportedAndTheNextRunIsNotRefused) {
     EXPECT_FALSE(run.Running());
 }
 
+// An empty file and a text file in the library's place: the loader's words, with the path.
+TEST_F(AnalysisRunTest, ALibraryOfTheWrongKindIsNamedWithTheLoadersReason) {
+    const struct {
+        const char* name;
+        std::string content;
+        const char* reason;
+    } cases[] = {
+        {"empty.so", "", "file too short"},
+        {"text.so", std::string(200, 'x'), "invalid ELF header"},
+    };
+    for (const auto& c : cases) {
+        graphs.messages.Clear();
+        run.libraryPath = (folder_ / c.name).string();
+        std::ofstream(run.libraryPath, std::ios::binary) << c.content;
+        EXPECT_EQ(run.Run().outcome, RunOutcome::LibraryFailed);
+        EXPECT_EQ(shown(), std::vector<std::string>{std::string(kInitializeFailedMessage) + "\r" +
+                                                    run.libraryPath + ": " + c.reason})
+            << c.name;
+    }
+    EXPECT_EQ(cursor.Begun(), 0);
+}
+
 TEST_F(AnalysisRunTest, ALibraryWithoutTheEntryIsNeverCalled) {
     run.libraryPath = VORLAN_PROBE_LIBRARY;
     const RunResult result = run.Run();
     EXPECT_EQ(result.outcome, RunOutcome::LibraryFailed);
-    EXPECT_EQ(shown(), std::vector<std::string>{kInitializeFailedMessage});
+    EXPECT_EQ(shown(), std::vector<std::string>{std::string(kInitializeFailedMessage) + "\r" +
+                                                VORLAN_PROBE_LIBRARY + ": " + kEntryMissingReason});
     EXPECT_EQ(cursor.Begun(), 0);
     EXPECT_FALSE(fs::exists(folder_ / kRunControlFileName));
 }
@@ -146,7 +177,6 @@ TEST_F(AnalysisRunTest, EngineResultsOtherThanZeroNameTheirCause) {
             "layer is needed."},
         {5, "The input data file could not be read; see the run notes."},
         {6, "The files of the run could not be written."},
-        {7, "The files of the run could not be written."},
         {8, "The analysis engine failed."},
     };
     for (const auto& c : cases) {
@@ -160,6 +190,78 @@ TEST_F(AnalysisRunTest, EngineResultsOtherThanZeroNameTheirCause) {
     const RunResult result = run.Run();
     EXPECT_EQ(result.engineResult, 5);
     EXPECT_EQ(shown(), std::vector<std::string>{CompletionMessage(5)});
+}
+
+// A run whose input the engine cannot use says how many errors and warnings the run notes
+// hold and offers to show them, instead of "Computations are completed."
+TEST_F(AnalysisRunTest, TheCompletionMessageCountsTheRunNotesOfThisRun) {
+    // a unit weight of -5 in the first layer, as an older document might hold it
+    auto& layer =
+        *graphs.commands.Tables().D().Cells(toolkit::SoilTables::kLayerDataColumn, 0).AsTable();
+    layer.Cells(0, 0).SetAsFloat(-5.0);
+    layer.Cells(0, 1).SetAsFloat(-5.0);
+    int notesShown = 0;
+    run.showRunNotes = [&] { ++notesShown; };
+    graphs.messages.QueueChoice(0); // "Show Run Notes"
+    const RunResult result = run.Run();
+    ASSERT_EQ(result.outcome, RunOutcome::Completed);
+    std::ifstream notes(beside(".vrr"), std::ios::binary);
+    const RunNoteCounts counts = CountRunNotes({std::istreambuf_iterator<char>(notes), {}});
+    EXPECT_GT(counts.errors + counts.warnings, 0);
+    ASSERT_EQ(graphs.messages.Shown().size(), 1u);
+    EXPECT_EQ(graphs.messages.Shown()[0].kind, ShownMessage::Kind::Choice);
+    EXPECT_EQ(shown()[0], CompletionMessage(result.engineResult, counts));
+    EXPECT_NE(shown()[0], kRunCompletedMessage);
+    EXPECT_EQ(notesShown, 1);
+}
+
+// Results 3 and 5 stop the engine with plot data cut short: one box, the right one, and no
+// "An error occured in running the main program." after it.
+TEST_F(AnalysisRunTest, ARunThatStoppedShowsOneMessageOnly) {
+    for (const char* name : {"driver_clay_needs_layer.vrd", "doc_english_all_types.vrd"}) {
+        graphs.messages.Clear();
+        const fs::path copy = folder_ / name;
+        fs::copy_file(fs::path(VORLAN_FIXTURES) / name, copy);
+        ASSERT_TRUE(graphs.commands.OpenDocument(copy.string(), model::DocumentLayout::Current));
+        if (std::string(name) == "doc_english_all_types.vrd")
+            graphs.document().ShaftModulus = 0; // refused by the engine: result 5
+        const RunResult result = run.Run();
+        ASSERT_EQ(result.outcome, RunOutcome::Completed) << name;
+        EXPECT_TRUE(result.engineResult == 3 || result.engineResult == 5) << name;
+        ASSERT_EQ(graphs.messages.Shown().size(), 1u) << name << ": " << shown().back();
+        EXPECT_EQ(shown()[0].rfind(kRunMayHaveErrorsMessage, 0), 0u) << shown()[0];
+    }
+}
+
+// The run-control file and the load-transfer file belong to the folder: a second run in it,
+// for this document or another, is refused while the first one works.
+TEST_F(AnalysisRunTest, ASecondRunInTheFolderIsRefusedAndAStaleLockTakenOver) {
+    run.libraryPath = VORLAN_FAKE_ENGINE;
+    const std::string lock = RunLockPath(folder_.string());
+    const auto writeLock = [&](long pid) {
+        std::ofstream(lock) << pid << "\n"
+                            << platform::LockFile::HostName() << "\n"
+                            << (folder_ / "pier5.vrd").string() << "\ntoken\n";
+    };
+    writeLock(getppid()); // a process that runs: another copy of the program
+    RunResult result = run.Run();
+    EXPECT_EQ(result.outcome, RunOutcome::FolderBusy);
+    EXPECT_EQ(shown(), std::vector<std::string>{
+                           FolderBusyMessage(folder_.string(), (folder_ / "pier5.vrd").string(),
+                                             getppid(), platform::LockFile::HostName())});
+    EXPECT_FALSE(fs::exists(folder_ / kRunControlFileName));
+    EXPECT_EQ(cursor.Begun(), 0);
+    EXPECT_TRUE(fs::exists(lock)); // the other run's
+
+    // the other program was killed: its lock is taken over, and removed after the run
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    writeLock(ended);
+    graphs.messages.Clear();
+    result = run.Run();
+    EXPECT_EQ(result.outcome, RunOutcome::Completed);
+    EXPECT_FALSE(fs::exists(lock));
 }
 
 TEST_F(AnalysisRunTest, AFailedSaveStopsTheRunWithTheSavesOwnMessage) {

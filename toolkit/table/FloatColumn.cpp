@@ -2,6 +2,7 @@
 
 #include "CellEntry.h"
 #include "ColStream.h"
+#include "EntryErrors.h"
 #include "GridTable.h"
 #include "NumberText.h"
 #include "TableErrors.h"
@@ -130,7 +131,14 @@ std::string TFloatColumn::GetText(int row) const {
 }
 
 void TFloatColumn::SetText(int row, const std::string& text) {
-    SetFloat(row, EvaluateCellEntry(text));
+    const double value = EvaluateCellEntry(text);
+    // A value the analysis cannot use is refused where it is typed, with the reason.
+    if (Table() != nullptr) {
+        const std::string refused = Table()->CheckValue(Table()->IndexOf(*this), row, value);
+        if (!refused.empty()) throw EAssignError(refused);
+    }
+    SetFloat(row, value);
+    if (Table() != nullptr) Table()->RecheckMarks();
 }
 
 void TFloatColumn::SetUnits(int units) {

@@ -162,7 +162,33 @@ void TGridTable::InsertRowGroup(int row) {
     rowCount_ += rowGroup_;
     for (auto& column : columns_)
         column->InsertRows(at, rowGroup_);
+    RecheckMarks(); // a new layer of depth 0, or one no longer below the layer above
     RaiseDataChanged();
+}
+
+std::string TGridTable::CheckValue(int column, int row, double value) const {
+    for (const TGridTable* table = this; table != nullptr; table = table->owner_)
+        if (table->ValueCheck) return table->ValueCheck(*this, column, row, value);
+    return {};
+}
+
+void TGridTable::RecheckMarks() {
+    TGridTable* root = this;
+    while (root->owner_ != nullptr)
+        root = root->owner_;
+    if (root->MarkCheck) root->MarkCheck(*root);
+}
+
+void TGridTable::SetCellMark(int column, int row, const std::string& message) {
+    if (message.empty())
+        marks_.erase({column, row});
+    else
+        marks_[{column, row}] = message;
+}
+
+std::string TGridTable::CellMark(int column, int row) const {
+    const auto found = marks_.find({column, row});
+    return found == marks_.end() ? std::string() : found->second;
 }
 
 void TGridTable::DeleteRowGroup(int row) {
@@ -173,6 +199,7 @@ void TGridTable::DeleteRowGroup(int row) {
     for (auto& column : columns_)
         for (int i = 0; i < count; ++i)
             column->DeleteRow(first);
+    RecheckMarks();
     RaiseDataChanged();
 }
 

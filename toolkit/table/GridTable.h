@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,26 @@ public:
     TResetChangedEvent OnResetChanged;
     TSetRowEvent OnSetRow;
     TSetUnitsEvent OnSetUnits;
+
+    // Checks of the values the user types: the message refusing `value` for the cell
+    // (column index, row) of `table` (this table or a sub-table below it), or "" to take
+    // it. Set on the outermost table; sub-tables use their owner's.
+    std::function<std::string(const TGridTable& table, int column, int row, double value)>
+        ValueCheck;
+    // Marks again every cell of this table and the tables below it whose value the checks
+    // refuse (a document from elsewhere, a row inserted or deleted); set on the outermost
+    // table.
+    std::function<void(TGridTable& table)> MarkCheck;
+    // The message refusing a typed value, "" when it is taken or nobody checks.
+    std::string CheckValue(int column, int row, double value) const;
+    // Runs the outermost table's MarkCheck.
+    void RecheckMarks();
+
+    // A cell's mark: the message of a value the checks refuse, shown with the cell.
+    void SetCellMark(int column, int row, const std::string& message);
+    std::string CellMark(int column, int row) const;
+    void ClearCellMarks() { marks_.clear(); }
+    bool HasCellMarks() const { return !marks_.empty(); }
 
     // While the stored definitions are loaded, MinRows ≤ 0 becomes 1 instead of failing.
     void SetLoading(bool loading) { loading_ = loading; }
@@ -168,6 +189,8 @@ private:
     int parentRow_ = 0;
     TGridTable* owner_;
     std::vector<std::unique_ptr<TColumn>> columns_;
+
+    std::map<std::pair<int, int>, std::string> marks_;
 
     TableWindow* window_ = nullptr;
     ControlParent controlParent_ = nullptr;

@@ -64,6 +64,16 @@ TEST(DataWindows, EachFieldAcceptsItsRangeAndRefusesWhatLiesOutside) {
         {DataFormKind::DesignLoad, "deRCYCL", "0.7", "", "0.7"},
         {DataFormKind::WaterTable, "DataEdit1", "10/4", "", "2.5"},
         {DataFormKind::WaterTable, "DataEdit1", "-5", "", "-5"},
+        // the value of a computation mode: above 0, the text kept to be corrected (a length
+        // of -5 would turn the document into the specify-load mode with no load)
+        {DataFormKind::ShaftLength, "DataEdit1", "-5",
+         "The proposed shaft length must be greater than 0.", "-5"},
+        {DataFormKind::ShaftLength, "DataEdit1", "0",
+         "The proposed shaft length must be greater than 0.", "0"},
+        {DataFormKind::ShaftLength, "DataEdit1", "40", "", "40"},
+        {DataFormKind::DesignLoad, "DataEditL", "-5", "The design load must be greater than 0.",
+         "-5"},
+        {DataFormKind::DesignLoad, "DataEditL", "150", "", "150"},
     };
     for (const auto& entry : cases) {
         FormsFixture f;

@@ -61,7 +61,12 @@ TEST_F(MainFormTest, AMissingLibraryIsSaidAndNothingIsLeftBehind) {
     start({pier4().string()});
     const RunResult result = form->CompRunClick();
     EXPECT_EQ(result.outcome, RunOutcome::LibraryFailed);
-    EXPECT_EQ(shown(), std::vector<std::string>{kInitializeFailedMessage});
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].rfind(std::string(kInitializeFailedMessage) + "\r" + folder_.string() +
+                                   "/Vorlan2012_DLL.so: ",
+                               0),
+              0u)
+        << shown()[0];
     EXPECT_FALSE(fs::exists(file("names.dat")));
     EXPECT_EQ(platform::DecimalSeparator(), ',');
     EXPECT_EQ(busy.Depth(), 0);

@@ -98,7 +98,10 @@ bool TDataEdit::ValidateEntry() {
     NumericFieldRules::ExitCheckResult result;
     if (minExclusive_ && typed_ && AtOrBelowExclusiveMinimum())
         // Nothing at the bound is acceptable, so the value is left for the user to correct.
-        result = {false, "Entry must be greater than " + rules_.FormatNumber(rules_.MinVal()),
+        result = {false,
+                  belowMinimumMessage_.empty()
+                      ? "Entry must be greater than " + rules_.FormatNumber(rules_.MinVal())
+                      : belowMinimumMessage_,
                   true};
     else
         result = rules_.ExitCheck();

@@ -42,6 +42,9 @@ public:
     // user from moving on to other fields first.
     bool MinExclusive() const { return minExclusive_; }
     void SetMinExclusive(bool exclusive) { minExclusive_ = exclusive; }
+    // The message of a typed value not above the exclusive minimum ("" for the field's own
+    // "Entry must be greater than ...").
+    void SetBelowMinimumMessage(std::string message) { belowMinimumMessage_ = std::move(message); }
     // Evaluates the current text; EAssignError and EMathError reach the caller.
     double Number() const;
     // Clamped to MinVal..MaxVal; the text becomes the formatted value.
@@ -84,6 +87,7 @@ private:
     mutable NumericFieldRules rules_;
     QPointer<QLabel> editLabel_;
     bool minExclusive_ = false;
+    std::string belowMinimumMessage_;
     bool typed_ = false; // the user edited the text since a value was last set
     bool valid_ = false;
     bool checking_ = false; // the check's message box takes the focus: no second check then

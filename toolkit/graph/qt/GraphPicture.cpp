@@ -59,20 +59,6 @@ void paintPicture(QPaintDevice& device, int width, int height, const TGraphPlot&
     paintGraph(canvas, graph, state, buildLegendEntries(graph));
 }
 
-bool writeFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
-               std::string& error) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        error =
-            "Cannot write the picture file " + path + ": " + file.errorString().toStdString() + ".";
-        return false;
-    }
-    return true;
-}
-
 bool savePdf(const TGraphPlot& graph, const GraphPictureSize& size, const DataRanges& ranges,
              int width, int height, const std::string& path, std::string& error) {
     {
@@ -174,7 +160,7 @@ bool saveGraphPicture(const TGraphPlot& graph, const GraphPictureSize& size, Pic
     const QImage image = drawGraphPicture(graph, size, error, ranges);
     if (image.isNull()) return false;
     if (format == PictureFormat::Bmp)
-        return writeFile(platform::encodeBmp(image, size.pixelsPerInch), path, error);
+        return platform::writeBmpFile(image, size.pixelsPerInch, path, error);
     return platform::writePngFile(image, size.pixelsPerInch, path, error);
 }
 

@@ -371,6 +371,15 @@ int TTableForm::visiblePositionOf(int columnIndex) const {
     return -1;
 }
 
+// A value the checks refuse (a document from elsewhere, a layer inserted) is shown on a
+// pale red ground with its message as the cell's tip.
+static void showCellMark(QTableWidgetItem& item, const TGridTable& table, const TColumn& column,
+                         int row) {
+    const std::string mark = table.CellMark(table.IndexOf(column), row);
+    item.setBackground(mark.empty() ? QBrush() : QBrush(QColor(255, 205, 205)));
+    item.setToolTip(mark.empty() ? QString() : QString::fromStdString(mark));
+}
+
 void TTableForm::showError(const std::string& message) {
     committing_ = true;
     if (services_.messages) services_.messages->ShowInformation(message);
@@ -468,7 +477,10 @@ void TTableForm::refreshTexts() {
         if (column.UsesControls()) continue;
         for (int r = 0; r < table_->RowCount() && r < grid_->rowCount(); ++r) {
             const QString text = toQt(column.GetText(r));
-            if (QTableWidgetItem* item = grid_->item(r, c)) item->setText(text);
+            if (QTableWidgetItem* item = grid_->item(r, c)) {
+                item->setText(text);
+                showCellMark(*item, *table_, column, r);
+            }
         }
     }
     // An open editor shows the value as stored too ("2*3" becomes "6").
@@ -487,8 +499,10 @@ void TTableForm::refreshCell(int columnIndex, int row) {
         if (column.UsesControls()) return;
     }
     if (row >= 0 && row < grid_->rowCount())
-        if (QTableWidgetItem* item = grid_->item(row, position))
+        if (QTableWidgetItem* item = grid_->item(row, position)) {
             item->setText(toQt(column.GetText(row)));
+            showCellMark(*item, *table_, column, row);
+        }
 }
 
 void TTableForm::refresh() {
@@ -543,6 +557,7 @@ void TTableForm::refresh() {
             } else {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
                 item->setText(toQt(column.GetText(r)));
+                showCellMark(*item, *table_, column, r);
             }
         }
     }
