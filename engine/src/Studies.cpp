@@ -1,4 +1,5 @@
 #include "vorlan/Studies.h"
+#include "vorlan/SoilType.h"
 
 #include "ProblemCheck.h"
 #include "ReturnCodes.h"
