@@ -238,9 +238,9 @@ TEST(ProblemLimits, ValuesOutsideTheLimitsAreRefusedWithTheirMessage) {
         {[](Problem& p) { p.layers[0].unitWeight.top = 0; },
          "Layer 1 (top), Total Unit Weight: The total unit weight must be greater than 0. "
          "(found 0)"},
-        {[](Problem& p) { p.layers[0].maxEndBearing = -5; },
-         "Layer 1, Max. End Bearing: The maximum end bearing must not be below 0 (0 means no "
-         "limit). (found -5)"},
+        {[](Problem& p) { p.layers[0].maxSideFriction = -5; },
+         "Layer 1, Max. Side Friction: The maximum side friction must not be below 0 (0 means "
+         "no limit). (found -5)"},
         {[](Problem& p) { p.shaftLength = 0; },
          "The problem, Proposed Shaft Length: The proposed shaft length must be greater than 0. "
          "(found 0)"},

@@ -8,6 +8,8 @@
 // Standard library only, header only: no Qt, nothing of the engine's internals.
 #pragma once
 
+#include "vorlan/SoilType.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -37,7 +39,8 @@ enum class LimitedValue {
     RockCoreModulus,  // elastic modulus of the rock core of weak rock
     Rqd,              // rock quality designation, percent
     MaxSideFriction,  // maximum side friction of a layer (0: no limit)
-    MaxEndBearing,    // maximum end bearing of a layer (0: no limit)
+    MaxEndBearing,    // maximum end bearing of a layer (0: no limit; below 0: its magnitude is
+                      // the unit base resistance, so any finite number is valid)
     ProposedLength,   // proposed shaft length (the length is given)
     DesignLoad,       // design load (the load is given)
 };
@@ -60,6 +63,8 @@ struct InputLimit {
 
 inline constexpr LimitBound kAboveZero{0.0, false};
 inline constexpr LimitBound kNotBelowZero{0.0, true};
+// No lower limit: every finite number is valid.
+inline constexpr LimitBound kAnyNumber{-1.0e308, true};
 
 inline constexpr std::array<InputLimit, 19> kInputLimits{{
     {LimitedValue::LayerBottom, "Depth at Bottom of each Layer", kAboveZero, std::nullopt,
@@ -92,8 +97,9 @@ inline constexpr std::array<InputLimit, 19> kInputLimits{{
      "RQD must be from 0 to 100 %."},
     {LimitedValue::MaxSideFriction, "Max. Side Friction", kNotBelowZero, std::nullopt,
      "The maximum side friction must not be below 0 (0 means no limit)."},
-    {LimitedValue::MaxEndBearing, "Max. End Bearing", kNotBelowZero, std::nullopt,
-     "The maximum end bearing must not be below 0 (0 means no limit)."},
+    {LimitedValue::MaxEndBearing, "Max. End Bearing", kAnyNumber, std::nullopt,
+     "The maximum end bearing must be a number (0 means no limit; a negative value is "
+     "taken as the unit base resistance)."},
     {LimitedValue::ProposedLength, "Proposed Shaft Length", kAboveZero, std::nullopt,
      "The proposed shaft length must be greater than 0."},
     {LimitedValue::DesignLoad, "Design Load", kAboveZero, std::nullopt,
@@ -145,8 +151,8 @@ inline std::string checkLayerBottom(double bottom, std::optional<double> bottomA
 }
 
 // Soil types as the document stores them.
-inline constexpr int kFirstSoilType = 1;
-inline constexpr int kLastSoilType = 9;
+inline constexpr int kFirstSoilType = kFirstSoilTypeCode;
+inline constexpr int kLastSoilType = kLastSoilTypeCode;
 
 // The limit of a column of a soil type's detail table (columns from 0, in the table's
 // order: sand: unit weight, friction angle, blow count, Ko, beta; clay and shale: unit
@@ -173,25 +179,25 @@ constexpr std::optional<LimitedValue> soilValueLimit(int soilType, int column) {
         if (column < 0 || static_cast<std::size_t>(column) >= columns.size()) return std::nullopt;
         return columns[static_cast<std::size_t>(column)];
     };
-    switch (soilType) {
-    case 1:
+    if (!isSoilTypeCode(soilType)) return none;
+    switch (static_cast<SoilType>(soilType)) {
+    case SoilType::Sand:
         return pick(sand);
-    case 2:
-    case 3:
+    case SoilType::Clay:
+    case SoilType::Shale:
         return pick(cohesive);
-    case 4:
-    case 7:
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRock:
         return pick(strongRock);
-    case 5:
+    case SoilType::IntermediateGeomaterial:
         return pick(decomposed);
-    case 6:
+    case SoilType::WeakRock:
         return pick(weakRock);
-    case 8:
-    case 9:
+    case SoilType::GravellySand:
+    case SoilType::Gravel:
         return pick(rollins);
-    default:
-        return none;
     }
+    return none;
 }
 
 // The limit of a column of the layer table (0 soil type, 1 bottom depth, 2 layer data,
