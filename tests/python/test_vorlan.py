@@ -140,7 +140,9 @@ class Results(unittest.TestCase):
         started = time.perf_counter()
         vorlan.analyse(big)
         alone = time.perf_counter() - started
-        self.assertGreater(alone, 0.02)
+        # Enough analyses in a row to last about 0.1 s on any machine, well inside the
+        # switch interval below.
+        repeats = max(1, min(50, int(0.1 / max(alone, 1e-6))))
         # While one thread analyses, Python code in another goes on. A long switch
         # interval keeps the counter from taking the lock from a thread that holds it, so
         # it counts during the analysis only when the analysis has let the lock go.
@@ -157,7 +159,8 @@ class Results(unittest.TestCase):
             counter = threading.Thread(target=count)
             counter.start()
             before = state["n"]
-            vorlan.analyse(big)
+            for _ in range(repeats):
+                vorlan.analyse(big)
             during = state["n"] - before
             done.set()
             counter.join()
