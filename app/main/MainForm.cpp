@@ -134,8 +134,7 @@ void TMainForm::updateCaption() {
 
 void TMainForm::SetPlotDataLoaded(bool loaded) {
     plotDataLoaded_ = loaded;
-    Action("SpeedButton8")->setEnabled(loaded);
-    Action("SpeedButton10")->setEnabled(loaded);
+    updateCommandStates(); // the graph buttons follow at once, not only when a menu opens
 }
 
 void TMainForm::SetEditorPath(const std::string& path) {
