@@ -10,9 +10,9 @@
 #include "MessageService.h"
 #include "NumericLocale.h"
 #include "ResultGraphs.h"
-#include "RunFiles.h"
 #include "RunMessages.h"
 #include "SafeFile.h"
+#include "app/RunFiles.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -7,10 +7,10 @@
 #include "InputChecks.h"
 #include "MessageService.h"
 #include "QtServices.h"
-#include "RunFiles.h"
 #include "RunMessages.h"
 #include "SoilTables.h"
 #include "TextEditor.h"
+#include "app/RunFiles.h"
 
 #include "PlotForm.h"
 #include "TableForm.h"

@@ -9,7 +9,7 @@
 
 #include "CommandStates.h"
 #include "QtServices.h"
-#include "RunFiles.h"
+#include "app/RunFiles.h"
 
 #include <QActionGroup>
 #include <QMdiArea>
