@@ -49,6 +49,42 @@ if(IS_DIRECTORY ${user_manual})
 endif()
 add_custom_target(vorlan_manuals ALL DEPENDS ${manual_outputs})
 
+# Windows (cmake/MinGW-w64-x86_64.cmake): a ZIP of the engine, the runner, the manuals and the
+# examples, laid out flat for an engineer to unpack anywhere:
+#   Vorlan2012_DLL.dll, vorlan-run.exe, README-Windows.txt, examples\*.vrd,
+#   doc\technical-manual.html, doc\user-manual\
+# Built by `cmake --build <build> --target package`.
+if(WIN32)
+  foreach(target Vorlan2012_DLL vorlan-run)
+    install(TARGETS ${target} RUNTIME DESTINATION . LIBRARY DESTINATION . ARCHIVE EXCLUDE_FROM_ALL)
+  endforeach()
+  if(EXISTS ${technical_manual} AND VORLAN_MARKDOWN)
+    install(FILES ${VORLAN_BUILD_DOC_DIR}/technical-manual.html DESTINATION doc)
+  endif()
+  if(IS_DIRECTORY ${user_manual})
+    install(DIRECTORY ${user_manual}/ DESTINATION doc/user-manual)
+  endif()
+  file(GLOB example_documents ${CMAKE_SOURCE_DIR}/examples/*.vrd)
+  install(FILES ${example_documents} DESTINATION examples)
+  # Notepad and every Windows editor read CR LF line ends.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_LIST_DIR}/README-Windows.txt)
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/README-Windows.txt readme)
+  string(REPLACE "\n" "\r\n" readme "${readme}")
+  file(WRITE ${CMAKE_BINARY_DIR}/README-Windows.txt "${readme}")
+  install(FILES ${CMAKE_BINARY_DIR}/README-Windows.txt DESTINATION .)
+
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME vorlan)
+  set(CPACK_PACKAGE_VENDOR "Kelmor")
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_FILE_NAME vorlan-${PROJECT_VERSION}-windows-x64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_STRIP_FILES ON) # the debugging information stays in the build
+  include(CPack)
+  return()
+endif()
+
 # Programs and the engine library. The programs link no library of ours (the engine is
 # loaded by path at run time), so they carry no RPATH once installed.
 foreach(program vorlan2012 vorlan-run vorlan-plots)

@@ -4,8 +4,13 @@
 // names.dat) go nowhere unless the environment variable VORLAN_CONSOLE is 1; then they go
 // to standard output and the answers come from standard input. A host without a console,
 // such as the front-end, never waits on a prompt.
+//
+// On Windows the entry has the standard calling convention (the callee removes its
+// argument; on x86-64 there is only one convention), and Vorlan2012_DLL.def gives it its two
+// export names. Elsewhere the second name is an alias of the first.
 #include "EngineEntry.h"
 #include "NullStream.h"
+#include "Portable.h"
 #include "ReturnCodes.h"
 
 #include <cstdint>
@@ -24,7 +29,13 @@ bool consoleWanted() {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int32_t IVORLAN(int32_t argument) noexcept {
+#ifdef _WIN32
+#define VORLAN_EXPORT
+#else
+#define VORLAN_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" VORLAN_EXPORT int32_t VORLAN_STDCALL IVORLAN(int32_t argument) noexcept {
     using namespace vorlan::engine;
     if (argument != kRunArgument) return kWrongArgument;
     // Nothing may escape to the host or end its process.
@@ -45,6 +56,8 @@ extern "C" __attribute__((visibility("default"))) int32_t IVORLAN(int32_t argume
     return kInternalError;
 }
 
+#ifndef _WIN32
 // The second name of the same function; the front-end looks this one up.
 extern "C" int32_t ivorlanUnderscored(int32_t argument) noexcept __asm__("_IVORLAN")
     __attribute__((alias("IVORLAN"), visibility("default")));
+#endif

@@ -1,5 +1,22 @@
 #include "RunPictures.h"
 
+#ifdef _WIN32
+
+namespace vorlan::runner {
+
+// The pictures are drawn by vorlan-plots, which needs the desktop program's libraries; the
+// Windows build has the engine and the runner only.
+bool drawRunPictures(const std::filesystem::path&, const std::filesystem::path&,
+                     const std::filesystem::path&, const std::filesystem::path&, std::ostream&,
+                     std::ostream& err) {
+    err << "vorlan-run: no pictures: drawing the graphs is not part of the Windows build\n";
+    return false;
+}
+
+} // namespace vorlan::runner
+
+#else
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,3 +115,5 @@ bool drawRunPictures(const std::filesystem::path& programFolder,
 }
 
 } // namespace vorlan::runner
+
+#endif

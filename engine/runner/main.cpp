@@ -2,14 +2,16 @@
 //
 // One document alone (without exports) is run exactly as the desktop program runs it: the
 // runner writes names.dat in the document's folder, makes that folder the working
-// directory, loads Vorlan2012_DLL.so from its own folder (or ../lib/vorlan beside it),
-// calls _IVORLAN(13), removes names.dat again and tells what the run returned and where
-// its files went. With --plots it also has the result graphs drawn as pictures.
+// directory, loads the engine library (Vorlan2012_DLL.so; Vorlan2012_DLL.dll on Windows)
+// from its own folder (or ../lib/vorlan beside it), calls _IVORLAN(13), unloads it, removes
+// names.dat again and tells what the run returned and where its files went. With --plots
+// it also has the result graphs drawn as pictures.
 //
 // Several documents, a folder of them, or a run with --csv, --json or --details are
 // analysed in this process through the engine's interface, on -j threads; every document
 // still gets its report, plot data and run notes beside itself.
 #include "Batch.h"
+#include "Portable.h"
 #include "ReturnCodes.h"
 #include "RunPictures.h"
 #include "RunnerOptions.h"
@@ -17,14 +19,12 @@
 #include "VorlanVersion.h"
 #include "vorlan/Exports.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -56,17 +56,18 @@ RunFiles filesBeside(const fs::path& document) {
 }
 
 fs::path ownFolder() {
+    const fs::path self = vorlan::portable::programFile();
     std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : self.parent_path();
+    return self.empty() ? fs::current_path(error) : self.parent_path();
 }
 
 // The engine library: beside the runner (a build), else in ../lib/vorlan (an installation).
 fs::path enginePath() {
-    const fs::path beside = ownFolder() / "Vorlan2012_DLL.so";
+    using vorlan::portable::kEngineLibraryName;
+    const fs::path beside = ownFolder() / kEngineLibraryName;
     std::error_code error;
     if (fs::exists(beside, error)) return beside;
-    const fs::path installed = ownFolder().parent_path() / "lib" / "vorlan" / "Vorlan2012_DLL.so";
+    const fs::path installed = ownFolder().parent_path() / "lib" / "vorlan" / kEngineLibraryName;
     return fs::exists(installed, error) ? installed : beside;
 }
 
@@ -91,18 +92,17 @@ int runThroughLibrary(const fs::path& document, const RunnerOptions& options,
     const fs::path folder = document.parent_path();
     const RunFiles files = filesBeside(document);
     const fs::path libraryPath = enginePath();
-    void* library = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
+    // unloaded when the run is over, before anything else is done
+    auto library = std::make_unique<vorlan::portable::Library>(libraryPath);
+    if (!library->loaded()) {
         std::cerr << "vorlan-run: cannot load the engine " << libraryPath.string() << ": "
-                  << dlerror() << "\n";
+                  << library->error() << "\n";
         return kExitNoEngine;
     }
-    using Entry = int32_t (*)(int32_t);
-    const auto entry = reinterpret_cast<Entry>(dlsym(library, "_IVORLAN"));
+    const auto entry = reinterpret_cast<vorlan::portable::EngineEntry>(library->entry("_IVORLAN"));
     if (entry == nullptr) {
         std::cerr << "vorlan-run: the engine " << libraryPath.string()
                   << " has no entry _IVORLAN\n";
-        dlclose(library);
         return kExitNoEngine;
     }
 
@@ -110,22 +110,21 @@ int runThroughLibrary(const fs::path& document, const RunnerOptions& options,
     const fs::path namesPath = folder / "names.dat";
     if (!writeNamesFile(namesPath, files)) {
         std::cerr << "vorlan-run: cannot write " << namesPath.string() << "\n";
-        dlclose(library);
         return kExitNoDocument;
     }
-    if (chdir(folder.c_str()) != 0) {
+    fs::current_path(folder, fsError);
+    if (fsError) {
         std::cerr << "vorlan-run: cannot work in the folder " << folder.string() << "\n";
         fs::remove(namesPath, fsError);
-        dlclose(library);
         return kExitNoDocument;
     }
-    setenv("VORLAN_CONSOLE", options.verbose ? "1" : "0", 1);
+    vorlan::portable::setEnvironment("VORLAN_CONSOLE", options.verbose ? "1" : "0");
 
     const auto runStarted = fs::file_time_type::clock::now();
     const int32_t result = entry(vorlan::engine::kRunArgument);
     std::cout.flush();
     fs::remove(namesPath, fsError);
-    dlclose(library);
+    library.reset();
     return afterRun(document, result, runStarted, plotsFolder);
 }
 
@@ -164,7 +163,7 @@ int reportSingleRun(const fs::path& document, int32_t result, fs::file_time_type
 bool writableFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    return fs::is_directory(folder, error) && access(folder.c_str(), W_OK | X_OK) == 0;
+    return vorlan::portable::folderIsWritable(folder);
 }
 
 bool writeFile(const fs::path& path, const auto& write) {
@@ -220,6 +219,7 @@ bool writeDetails(const fs::path& folder, const std::vector<vorlan::runner::Docu
 } // namespace
 
 int main(int argc, char** argv) {
+    vorlan::portable::binaryStandardStreams();
     std::string error;
     const auto options = parseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -232,7 +232,8 @@ int main(int argc, char** argv) {
     }
     if (options->study.any())
         return vorlan::runner::runStudy(*options, ownFolder(), std::cout, std::cerr,
-                                        isatty(STDERR_FILENO) == 1 ? &std::cerr : nullptr);
+                                        vorlan::portable::standardErrorIsTerminal() ? &std::cerr
+                                                                                    : nullptr);
 
     std::vector<fs::path> documents;
     for (const std::string& argument : options->documents) {
@@ -280,7 +281,7 @@ int main(int argc, char** argv) {
                          ? options->jobs
                          : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const auto runStarted = fs::file_time_type::clock::now();
-    const bool terminal = isatty(STDERR_FILENO) == 1 && !singleDocument;
+    const bool terminal = vorlan::portable::standardErrorIsTerminal() && !singleDocument;
     const auto outcomes = vorlan::runner::analyseDocuments(
         documents, jobs, !detailsFolder.empty(), terminal ? &std::cerr : nullptr,
         singleDocument && options->verbose ? &std::cout : nullptr);

@@ -2,6 +2,7 @@
 
 #include "EngineApi.h"
 #include "NullStream.h"
+#include "Portable.h"
 #include "ReturnCodes.h"
 
 #include <cerrno>
@@ -59,9 +60,8 @@ namespace {
 bool outputNamesTheInput(const RunFileNames& names, const EntryEnvironment& env,
                          const fs::path& inputPath) {
     for (const std::string* output : {&names.report, &names.plot, &names.notes}) {
-        std::error_code sameError;
         if (!output->empty() && !names.input.empty() &&
-            fs::equivalent(inputPath, resolved(env.workingDirectory, *output), sameError)) {
+            portable::sameFile(inputPath, resolved(env.workingDirectory, *output))) {
             env.errors << "Vorlan engine: the output file " << *output
                        << " is the input data file; nothing was written\n";
             return true;

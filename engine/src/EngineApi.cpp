@@ -2,6 +2,7 @@
 
 #include "FixedWriter.h"
 #include "LoadSettlement.h"
+#include "Portable.h"
 #include "ProfilePreparation.h"
 #include "ReturnCodes.h"
 #include "Run.h"
@@ -263,10 +264,7 @@ void gatherResults(Run& run, AnalysisResult& result) {
 } // namespace
 
 std::string describeErrno(int error) {
-    char buffer[256];
-    // the GNU strerror_r returns its text, which need not be in the buffer
-    const char* text = strerror_r(error, buffer, sizeof buffer);
-    return error != 0 && text != nullptr ? text : "unknown reason";
+    return portable::errorText(error);
 }
 
 bool openInputFile(const std::filesystem::path& path, std::ifstream& file, std::string& reason) {

@@ -1,5 +1,7 @@
 #include "LocalTime.h"
 
+#include "Portable.h"
+
 #include <ctime>
 
 namespace vorlan::engine {
@@ -7,7 +9,7 @@ namespace vorlan::engine {
 LocalTime systemLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
-    if (localtime_r(&now, &parts) == nullptr) return {};
+    if (!portable::localTime(now, parts)) return {};
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
             parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }

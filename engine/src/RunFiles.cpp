@@ -2,6 +2,8 @@
 
 #include "FixedWriter.h"
 
+#include <algorithm>
+
 namespace vorlan::engine {
 
 namespace {
@@ -56,6 +58,7 @@ std::optional<RunFileNames> readNamesFile(std::istream& in, std::ostream& consol
 PathParts splitPath(const std::string& path) {
     PathParts parts;
     std::string rest = path;
+    // a drive letter and its colon, "C:": never longer than kDriveLength
     if (rest.size() >= 2 && rest[1] == ':') {
         parts.drive = rest.substr(0, 2);
         rest.erase(0, 2);
@@ -64,10 +67,12 @@ PathParts splitPath(const std::string& path) {
     if (lastSeparator != std::string::npos) {
         parts.directory = rest.substr(0, lastSeparator + 1);
         rest.erase(0, lastSeparator + 1);
+        if (!parts.drive.empty() || path.find('\\') != std::string::npos)
+            std::replace(parts.directory.begin(), parts.directory.end(), '/', '\\');
     }
     const size_t dot = rest.rfind('.');
     if (dot != std::string::npos) {
-        parts.extension = withoutTrailingBlanks(rest.substr(dot));
+        parts.extension = withoutTrailingBlanks(rest.substr(dot, kExtensionLength));
         rest.erase(dot);
     }
     parts.baseName = withoutTrailingBlanks(rest);

@@ -29,9 +29,14 @@ struct RunFileNames {
 std::optional<RunFileNames> readNamesFile(std::istream& in, std::ostream& console,
                                           std::istream& consoleInput);
 
-// The four parts of a file name as the Windows path splitter gives them. Both "\" and "/"
-// separate folders, so names written on Windows (C:\jobs\pier4.vrd) and on Linux
-// (/home/e/jobs/pier4.vrd) split alike.
+// The four parts of a file name as the Windows path splitter gives them: the drive (a letter
+// and a colon, "C:", within the splitter's 3 characters), the directory with its leading and
+// trailing separator, the base name and the extension with its dot (at most 5 characters: a longer
+// one is cut to 5). Nothing else is cut. Both "\" and "/" separate folders; a name in the Windows
+// form (with a drive or a backslash) shows every separator of its directory as a backslash, so
+// C:/jobs/p4.vrd gives "\jobs\", while a Linux name (/home/e/jobs/pier4.vrd) keeps its slashes.
+inline constexpr size_t kExtensionLength = 5;
+
 struct PathParts {
     std::string drive;     // "C:" or empty
     std::string directory; // with its leading and trailing separator, "\jobs\"

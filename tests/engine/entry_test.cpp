@@ -3,13 +3,11 @@
 #include "EngineEntry.h"
 #include "ReturnCodes.h"
 #include "engine_test_support.h"
+#include "scratch_run.h"
+#include "shell_command.h"
 #include "temporary_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +20,11 @@ namespace vorlan::engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::buildProgram;
+using testing::discard;
 using testing::fileText;
+using testing::quoted;
+using testing::runCommand;
 using testing::TemporaryFolder;
 
 // Makes a folder the working directory for the life of the object.
@@ -37,23 +39,19 @@ private:
     fs::path previous_;
 };
 
-using EntryFunction = int32_t (*)(int32_t);
+using EntryFunction = portable::EngineEntry;
 
 class LoadedEngine : public ::testing::Test {
 protected:
     void SetUp() override {
-        library_ = dlopen(VORLAN_BIN_DIR "/Vorlan2012_DLL.so", RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library_, nullptr) << dlerror();
-        entry_ = reinterpret_cast<EntryFunction>(dlsym(library_, "_IVORLAN"));
-        plainEntry_ = reinterpret_cast<EntryFunction>(dlsym(library_, "IVORLAN"));
+        ASSERT_TRUE(library_.loaded()) << library_.error();
+        entry_ = reinterpret_cast<EntryFunction>(library_.entry("_IVORLAN"));
+        plainEntry_ = reinterpret_cast<EntryFunction>(library_.entry("IVORLAN"));
         ASSERT_NE(entry_, nullptr);
         ASSERT_EQ(entry_, plainEntry_); // two names of one function
     }
-    void TearDown() override {
-        if (library_) dlclose(library_);
-    }
 
-    void* library_ = nullptr;
+    portable::Library library_{testing::engineLibrary()};
     EntryFunction entry_ = nullptr;
     EntryFunction plainEntry_ = nullptr;
 };
@@ -170,18 +168,13 @@ TEST(EngineEntry, ConsoleFallbackWithoutAnswersEndsAsAnInputError) {
     EXPECT_EQ(folder.listing(), std::set<std::string>{"names.dat"});
 }
 
-int runCommand(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(Runner, AnalysesADocumentBesideItselfAndCleansUpNamesDat) {
     TemporaryFolder folder;
     folder.write("pier4.vrd", fileText(VORLAN_EXAMPLES "/pier4.vrd"));
-    const std::string runner = VORLAN_BIN_DIR "/vorlan-run";
+    const std::string runner = quoted(buildProgram("vorlan-run"));
     const fs::path output = folder.path() / "runner.out";
-    ASSERT_EQ(runCommand(runner + " '" + (folder.path() / "pier4.vrd").string() + "' > '" +
-                         output.string() + "'"),
+    ASSERT_EQ(runCommand(runner + " " + quoted((folder.path() / "pier4.vrd").string()) + " > " +
+                         quoted(output.string())),
               0);
     const std::string printed = fileText(output.string());
     EXPECT_NE(printed.find("returned 0: the analysis completed."), std::string::npos);
@@ -192,17 +185,18 @@ TEST(Runner, AnalysesADocumentBesideItselfAndCleansUpNamesDat) {
                   .find("Name of input data file     : pier4.vrd"),
               std::string::npos);
 
-    EXPECT_EQ(runCommand(runner + " --help > /dev/null"), 0);
-    EXPECT_EQ(runCommand(runner + " 2> /dev/null"), 64);
+    EXPECT_EQ(runCommand(runner + " --help" + discard()), 0);
+    EXPECT_EQ(runCommand(runner + discard("2>")), 64);
     EXPECT_EQ(
-        runCommand(runner + " '" + (folder.path() / "absent.vrd").string() + "' 2> /dev/null"), 66);
+        runCommand(runner + " " + quoted((folder.path() / "absent.vrd").string()) + discard("2>")),
+        66);
 }
 
 TEST(Runner, MalformedDocumentGivesFive) {
     TemporaryFolder folder;
     folder.write("bad.vrd", "Title\r\n1.0\r\n");
-    const std::string runner = VORLAN_BIN_DIR "/vorlan-run";
-    EXPECT_EQ(runCommand(runner + " '" + (folder.path() / "bad.vrd").string() + "' > /dev/null"),
+    const std::string runner = quoted(buildProgram("vorlan-run"));
+    EXPECT_EQ(runCommand(runner + " " + quoted((folder.path() / "bad.vrd").string()) + discard()),
               kInputDataError);
     EXPECT_NE(fileText((folder.path() / "bad.vrr").string()).find("line 2, item \"unit system"),
               std::string::npos);

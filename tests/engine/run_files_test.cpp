@@ -64,8 +64,18 @@ TEST(PathSplitting, WindowsAndLinuxNamesSplitAlike) {
         {"C:pier4.vrd", {"C:", "", "pier4", ".vrd"}},
         {"\\\\server\\share\\p.v.vrd", {"", "\\\\server\\share\\", "p.v", ".vrd"}},
         {"/home/e/my jobs/pier 4.vrd", {"", "/home/e/my jobs/", "pier 4", ".vrd"}},
-        {"/home/e/.hidden", {"", "/home/e/", "", ".hidden"}},
+        {"/home/e/.hidden", {"", "/home/e/", "", ".hidd"}},
         {"", {"", "", "", ""}},
+        // Windows names: blanks kept, slashes read as backslashes, a UNC share has no drive
+        {"C:\\jobs\\pier 4\\p4.vrd", {"C:", "\\jobs\\pier 4\\", "p4", ".vrd"}},
+        {"C:/jobs/p4.vrd", {"C:", "\\jobs\\", "p4", ".vrd"}},
+        {"\\\\server\\share\\dir\\p4.vrd", {"", "\\\\server\\share\\dir\\", "p4", ".vrd"}},
+        {"\\\\server/share\\p4.vrd", {"", "\\\\server\\share\\", "p4", ".vrd"}},
+        {"C:\\jobs\\p4", {"C:", "\\jobs\\", "p4", ""}},
+        // the extension with its dot is 5 characters at most
+        {"C:\\jobs\\p4.backup", {"C:", "\\jobs\\", "p4", ".back"}},
+        {"/home/e/p4.backup", {"", "/home/e/", "p4", ".back"}},
+        {"C:\\jobs\\p4.vrdx", {"C:", "\\jobs\\", "p4", ".vrdx"}},
     };
     for (const auto& c : cases) {
         const PathParts parts = splitPath(c.path);
@@ -74,6 +84,31 @@ TEST(PathSplitting, WindowsAndLinuxNamesSplitAlike) {
         EXPECT_EQ(parts.baseName, c.parts.baseName) << c.path;
         EXPECT_EQ(parts.extension, c.parts.extension) << c.path;
     }
+}
+
+TEST(PathSplitting, A255CharacterPathKeepsEveryPartWhole) {
+    // "C:" + 47 folders of "\\abcd" (5 each) + "\\" + a 13-character name + ".vrd":
+    // 2 + 235 + 1 + 13 + 4 = 255
+    std::string directory;
+    for (int i = 0; i < 47; ++i)
+        directory += "\\abcd";
+    directory += "\\";
+    const std::string baseName = "pier4-north-1";
+    const std::string path = "C:" + directory + baseName + ".vrd";
+    ASSERT_EQ(path.size(), 255u);
+    const PathParts parts = splitPath(path);
+    EXPECT_EQ(parts.drive, "C:");
+    EXPECT_EQ(parts.directory, directory);
+    EXPECT_EQ(parts.baseName, baseName);
+    EXPECT_EQ(parts.extension, ".vrd");
+    EXPECT_EQ(parts.drive + parts.directory + parts.baseName + parts.extension, path);
+
+    // the same length in a Linux name: 1 + 240 + 1 + 9 + 4 = 255
+    const std::string linuxPath = "/" + std::string(240, 'd') + "/" + std::string(9, 'b') + ".vrd";
+    ASSERT_EQ(linuxPath.size(), 255u);
+    const PathParts linuxParts = splitPath(linuxPath);
+    EXPECT_EQ(linuxParts.directory.size(), 242u);
+    EXPECT_EQ(linuxParts.baseName, std::string(9, 'b'));
 }
 
 const std::string kDoubleRule = "     " + std::string(73, '=') + "\r\n";

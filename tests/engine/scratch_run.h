@@ -2,10 +2,9 @@
 // directory while the run lasts, names.dat written as the front-end writes it.
 #pragma once
 
+#include "Portable.h"
 #include "engine_test_support.h"
-
-#include <dlfcn.h>
-#include <unistd.h>
+#include "temporary_folder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,12 +17,16 @@ namespace vorlan::engine::testing {
 
 namespace fs = std::filesystem;
 
+// The engine library of the build folder.
+inline fs::path engineLibrary() {
+    return fs::path(VORLAN_BIN_DIR) / portable::kEngineLibraryName;
+}
+
 // A scratch folder that is the working directory while the run lasts.
 class ScratchRun {
 public:
-    ScratchRun() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "vorlan-e2e-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    ScratchRun()
+        : previous_(fs::current_path()), folder_(TemporaryFolder::makeFolder("vorlan-e2e-")) {
         fs::current_path(folder_);
     }
     ~ScratchRun() {
@@ -41,15 +44,9 @@ public:
             << (folder_ / "job.vro").string() << '\n'
             << (folder_ / "job.vrp").string() << '\n'
             << (folder_ / "job.vrr").string() << '\n';
-        void* library = dlopen(VORLAN_BIN_DIR "/Vorlan2012_DLL.so", RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            return -1;
-        }
-        using Entry = int32_t (*)(int32_t);
-        auto entry = reinterpret_cast<Entry>(dlsym(library, "_IVORLAN"));
-        const int result = entry != nullptr ? entry(13) : -1;
-        dlclose(library);
-        return result;
+        const portable::Library library(engineLibrary());
+        const auto entry = reinterpret_cast<portable::EngineEntry>(library.entry("_IVORLAN"));
+        return entry != nullptr ? entry(13) : -1;
     }
     std::string file(const std::string& name) const { return fileText((folder_ / name).string()); }
 

@@ -2,10 +2,9 @@
 // temporary folder and removed with everything in it at the end of the test.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <string>
 #include <system_error>
@@ -14,11 +13,7 @@ namespace vorlan::engine::testing {
 
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vorlan-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-    }
+    explicit TemporaryFolder(const char* prefix = "vorlan-test-") : path_(makeFolder(prefix)) {}
     ~TemporaryFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
@@ -43,6 +38,21 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(path_))
             names.insert(entry.path().filename().string());
         return names;
+    }
+
+    // A new empty folder under the system's temporary folder, named `prefix` and a random
+    // number (made by this call alone: an existing folder is never taken).
+    static std::filesystem::path makeFolder(const char* prefix) {
+        std::error_code error;
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        for (int attempt = 0; attempt < 100 && !error; ++attempt) {
+            const std::filesystem::path folder =
+                temporary / (prefix + std::to_string(random() % 1000000000u));
+            if (std::filesystem::create_directory(folder, error)) return folder;
+        }
+        return {};
     }
 
 private:

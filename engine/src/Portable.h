@@ -1,0 +1,78 @@
+// The few things the engine, its runner and its tests need from the operating system, with
+// a Windows branch beside the POSIX one: the words of a C library error, the local time,
+// the running program's own file, an environment setting, whether standard error is a
+// terminal, and a library loaded by path with an entry looked up by name.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+// The engine's entry has the standard Windows calling convention (the callee removes its
+// argument); x86-64 and other systems have one convention only.
+#if defined(_WIN32) && !defined(_WIN64)
+#define VORLAN_STDCALL __stdcall
+#else
+#define VORLAN_STDCALL
+#endif
+
+namespace vorlan::portable {
+
+// The engine's entry, IVORLAN or _IVORLAN, as a host calls it.
+using EngineEntry = std::int32_t(VORLAN_STDCALL*)(std::int32_t);
+
+// The C library's words for an errno value ("No such file or directory").
+std::string errorText(int error);
+
+// The broken-down local time of `moment`; false when the system cannot give it.
+bool localTime(std::time_t moment, std::tm& parts);
+
+// The file of the running program; empty when the system does not say.
+std::filesystem::path programFile();
+
+// Sets an environment variable of this process (seen by libraries it loads).
+void setEnvironment(const char* name, const char* value);
+
+bool standardErrorIsTerminal();
+
+// Standard output and error written byte for byte (Windows would turn every line end into
+// CR LF); nothing to do elsewhere.
+void binaryStandardStreams();
+
+// Whether two names denote one existing file. Files of different sizes are told apart
+// without opening them: on Windows the full comparison opens both and asks for their volume,
+// which under Wine is a round trip to another process, several per run.
+bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second);
+
+// A folder in which this process may create files.
+bool folderIsWritable(const std::filesystem::path& folder);
+
+// A shared library (a .so, or a Windows DLL) loaded by path and unloaded by the destructor.
+class Library {
+public:
+    explicit Library(const std::filesystem::path& path);
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    bool loaded() const { return handle_ != nullptr; }
+    // The system's words for a load that failed.
+    const std::string& error() const { return error_; }
+    // The address of an exported entry, or null.
+    void* entry(const char* name) const;
+
+private:
+    void* handle_ = nullptr;
+    std::string error_;
+};
+
+// The file name of the engine library on this system.
+inline constexpr const char* kEngineLibraryName =
+#ifdef _WIN32
+    "Vorlan2012_DLL.dll";
+#else
+    "Vorlan2012_DLL.so";
+#endif
+
+} // namespace vorlan::portable
