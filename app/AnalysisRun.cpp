@@ -10,9 +10,9 @@
 #include "MessageService.h"
 #include "NumericLocale.h"
 #include "ResultGraphs.h"
-#include "RunFiles.h"
 #include "RunMessages.h"
 #include "SafeFile.h"
+#include "app/RunFiles.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -138,14 +138,42 @@ RunResult AnalysisRun::Run() {
     return runSaved(document.string());
 }
 
+namespace {
+
+// The working folder changed for the length of a run and put back on every way out.
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const std::string& folder) {
+        std::error_code error;
+        previous_ = fs::current_path(error);
+        if (error) previous_.clear();
+        entered_ = folder.empty() || chdir(folder.c_str()) == 0;
+    }
+    ~ScopedWorkingFolder() {
+        if (!previous_.empty() && chdir(previous_.c_str()) != 0) {
+            // the previous folder is gone: the program goes on where the run left it
+        }
+    }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+    bool Entered() const { return entered_; }
+
+private:
+    fs::path previous_;
+    bool entered_ = false;
+};
+
+} // namespace
+
 RunResult AnalysisRun::runSaved(const std::string& document) {
     const platform::ScopedDecimalSeparator pointSeparator('.');
     const platform::ScopedCNumericLocale pointNumbers;
 
-    // The engine reads names.dat from the working folder and writes beside the document.
+    // The engine reads names.dat from the working folder and writes beside the document: the
+    // run works in the document's folder and gives the program its own working folder back.
     const std::string folder = FolderOf(document);
-    if ((!programFolder.empty() && chdir(programFolder.c_str()) != 0) ||
-        (!folder.empty() && chdir(folder.c_str()) != 0)) {
+    const ScopedWorkingFolder inFolder(folder.empty() ? programFolder : folder);
+    if (!inFolder.Entered()) {
         messages_.ShowInformation("The folder " + folder + " cannot be used for the run.");
         return {RunOutcome::Refused};
     }

@@ -1,10 +1,12 @@
 #pragma once
 // The main window's caption: the program's name and the document's short display name.
+#include "VorlanVersion.h"
+
 #include <string>
 
 namespace vorlan::app {
 
-inline constexpr const char* kCaptionPrefix = "Vorlan 2012.7.7 - ";
+inline constexpr const char* kCaptionPrefix = "Vorlan " VORLAN_VERSION " - ";
 inline constexpr const char* kDocumentExtension = "vrd";
 
 // The name a document is shown by: its file-name part (after the last "\", "/" or ":"),

@@ -132,6 +132,9 @@ bool ResultGraphs::LoadPlotFile(const std::string& fileName, bool reportErrors) 
     }
 }
 
+// One pass over the plot data file in its order (longer than a function should be: the blocks
+// are read one after the other as the file holds them, and splitting the pass would scatter
+// the reader's position across functions).
 void ResultGraphs::readPlotData(const std::string& fileName) {
     model::TProgramData& document = commands_.Document();
     TWordReader reader(fileName);

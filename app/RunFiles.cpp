@@ -1,4 +1,4 @@
-#include "RunFiles.h"
+#include "app/RunFiles.h"
 
 namespace vorlan::app {
 

@@ -2,11 +2,13 @@
 // The files of one analysis: the input data file (the document), the report (.vro), the plot
 // data (.vrp) and the run notes (.vrr) beside it, and the run-control file names.dat that
 // names them for the engine.
+#include "VorlanVersion.h"
+
 #include <string>
 
 namespace vorlan::app {
 
-inline constexpr const char* kProgramVersion = "2012.7.7";
+inline constexpr const char* kProgramVersion = VORLAN_VERSION;
 inline constexpr const char* kRunControlFileName = "names.dat";
 
 // The name with the extension of its last path component replaced (or appended when it has

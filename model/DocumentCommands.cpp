@@ -106,4 +106,38 @@ void DocumentCommands::SetUnitSystem(int units) {
     if (OnUnitSystemChanged) OnUnitSystemChanged();
 }
 
+void DocumentCommands::ChangeUnitSystem(int units) {
+    const bool change = units != document_->UnitSystem();
+    SetUnitSystem(units);
+    if (change) SetModified(true);
+}
+
+void DocumentCommands::ChangeDesignMethod(int designMethod) {
+    if (document_->DesignMethod != designMethod) SetModified(true);
+    document_->DesignMethod = designMethod;
+}
+
+void DocumentCommands::ChangeComputationMode(int mode) {
+    if (document_->ComputationMode != mode) SetModified(true);
+    document_->ComputationMode = mode;
+}
+
+bool DocumentCommands::ReplaceDocument(const std::string& fileName, DocumentLayout layout) {
+    // The present document as its file would hold it: reading that text back restores the
+    // soil tables, then the document's own values are put back whole.
+    const TProgramData previous = *document_;
+    const bool wasModified = Modified();
+    TProgramData forText = previous;
+    forText.PrepareForSaving();
+    const std::string previousText = DocumentText(forText);
+    const RememberedFile remembered = remembered_;
+    if (OpenDocument(fileName, layout)) return true;
+    remembered_ = remembered;
+    auto reader = TWordReader::FromText(previousText);
+    ReadDocument(*document_, reader, DocumentLayout::Current);
+    *document_ = previous;
+    SetModified(wasModified);
+    return false;
+}
+
 } // namespace vorlan::model

@@ -43,6 +43,10 @@ public:
     // Whether the file reads whole in that layout, read into a document and tables of its
     // own: this document stays as it is. A reading error is shown as OpenDocument shows it.
     bool CanOpenDocument(const std::string& fileName, DocumentLayout layout);
+    // OpenDocument for a file already read on trial: when the file cannot be read after all,
+    // the document as it was, its "modified" mark and its remembered file are put back (a
+    // half-read document never stands under the file's name). Returns whether it was read.
+    bool ReplaceDocument(const std::string& fileName, DocumentLayout layout);
     // Writes the document to its file name. A file that cannot be written is reported in
     // an information box and the document stays modified. Returns whether it was written.
     bool SaveDocument();
@@ -72,6 +76,12 @@ public:
     // open windows of scalar values reload their display.
     void SetUnitSystem(int units);
     std::function<void()> OnUnitSystemChanged;
+
+    // The choices of the Data menu. Each marks the document modified only when it changes
+    // what the document holds; choosing the present value again is no edit.
+    void ChangeUnitSystem(int units);
+    void ChangeDesignMethod(int designMethod);
+    void ChangeComputationMode(int mode);
 
 private:
     platform::MessageService& messages_;

@@ -1,7 +1,6 @@
 #include "ElevationView.h"
 
 #include "DataForm.h"
-#include "DataWindows.h"
 #include "DocumentCommands.h"
 #include "ElevationPrinter.h"
 #include "MessageService.h"
@@ -143,16 +142,6 @@ void TDlgSideView::showEvent(QShowEvent* event) {
     FormActivate();
     // Every activation rebuilds; deactivation does nothing.
     followActivation(this, [this] { FormActivate(); }, {});
-}
-
-QMdiSubWindow* openElevationView(DataWindowContext& context, ElevationPrinter& printer) {
-    const bool wasOpen = static_cast<bool>(context.windows[DataFormKind::ElevationView]);
-    QMdiSubWindow* sub = showChildWindow(
-        context, DataFormKind::ElevationView, [&] { return new TDlgSideView(context, printer); },
-        true);
-    if (wasOpen)
-        if (auto* view = qobject_cast<TDlgSideView*>(sub->widget())) view->FormActivate();
-    return sub;
 }
 
 } // namespace vorlan::app

@@ -48,7 +48,4 @@ private:
     bool shown_ = false;
 };
 
-// Opens the Elevation View (also made once at start-up), at most one; activates it when open.
-QMdiSubWindow* openElevationView(DataWindowContext& context, ElevationPrinter& printer);
-
 } // namespace vorlan::app

@@ -35,7 +35,7 @@ void followActivation(QWidget* widget, std::function<void()> activated,
                      });
 }
 
-TDataForm::TDataForm(DataWindowContext& context, DataFormKind kind, QWidget* parent)
+TDataForm::TDataForm(DataWindowContext& context, DataWindowKind kind, QWidget* parent)
     : QWidget(parent), context_(context), kind_(kind) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { FocusChanged(now); });

@@ -34,9 +34,9 @@ void followActivation(QWidget* widget, std::function<void()> activated,
 class TDataForm : public QWidget {
     Q_OBJECT
 public:
-    TDataForm(DataWindowContext& context, DataFormKind kind, QWidget* parent = nullptr);
+    TDataForm(DataWindowContext& context, DataWindowKind kind, QWidget* parent = nullptr);
 
-    DataFormKind Kind() const { return kind_; }
+    DataWindowKind Kind() const { return kind_; }
 
     // Loads every control from the document (also after a change of the unit system).
     virtual void FormActivate() = 0;
@@ -81,7 +81,7 @@ private:
     void FocusChanged(QWidget* now);
 
     DataWindowContext& context_;
-    DataFormKind kind_;
+    DataWindowKind kind_;
     // Set while an entry is refused: until the values are committed, activations keep what
     // the user typed instead of reloading it from the document.
     bool keepEntries_ = false;

@@ -1,16 +1,12 @@
 #pragma once
 // What the data-entry windows and the elevation view need from the main window: the document
-// commands, the message boxes, the multiple-document area to live in, and the bookkeeping of
-// "at most one window of each kind".
-#include <QMdiSubWindow>
-#include <QPointer>
+// commands, the message boxes and the text editor setting. Which windows are open is the main
+// window's DataWindowRegistry's business.
+#include "DataWindowRegistry.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-
-class QMdiArea;
 
 namespace vorlan::model {
 class DocumentCommands;
@@ -21,17 +17,6 @@ class MessageService;
 
 namespace vorlan::app {
 
-enum class DataFormKind {
-    ProjectTitle,
-    ShaftProperties,
-    ControlOptions,
-    DesignLoad,
-    ShaftLength,
-    WaterTable,
-    SafetyFactor,
-    ElevationView
-};
-
 // The program chosen with "&Browse..." in Control Options; nothing when the user cancels.
 class ProgramChooser {
 public:
@@ -41,12 +26,11 @@ public:
 
 struct DataWindowContext {
     DataWindowContext(model::DocumentCommands& documentCommands,
-                      platform::MessageService& messageService, QMdiArea* mdiArea)
-        : commands(documentCommands), messages(messageService), area(mdiArea) {}
+                      platform::MessageService& messageService)
+        : commands(documentCommands), messages(messageService) {}
 
     model::DocumentCommands& commands;
     platform::MessageService& messages;
-    QMdiArea* area;
     // Called after a window marked the document modified (the main window's caption, say).
     std::function<void()> onModified;
     // The main window's text editor path, edited in Control Options.
@@ -54,8 +38,6 @@ struct DataWindowContext {
     std::function<void(const std::string&)> setEditorPath;
     // "&Browse..." in Control Options; a file dialog when none is given.
     ProgramChooser* programChooser = nullptr;
-    // The open window of each kind; a closed window leaves a null pointer behind.
-    std::map<DataFormKind, QPointer<QMdiSubWindow>> windows;
 };
 
 } // namespace vorlan::app

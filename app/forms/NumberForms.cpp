@@ -12,7 +12,7 @@
 
 namespace vorlan::app {
 
-TPlainFieldsForm::TPlainFieldsForm(DataWindowContext& context, DataFormKind kind,
+TPlainFieldsForm::TPlainFieldsForm(DataWindowContext& context, DataWindowKind kind,
                                    const std::vector<FieldDefinition>& definitions, QWidget* parent)
     : TDataForm(context, kind, parent), definitions_(definitions) {
     fieldColumn_ = new QVBoxLayout;
@@ -57,7 +57,7 @@ QLabel* noteText(QWidget* parent, const std::vector<std::string>& lines) {
 } // namespace
 
 TfrmShaftpeneta::TfrmShaftpeneta(DataWindowContext& context, QWidget* parent)
-    : TPlainFieldsForm(context, DataFormKind::ShaftProperties, ShaftPropertiesFields(), parent) {
+    : TPlainFieldsForm(context, DataWindowKind::ShaftProperties, ShaftPropertiesFields(), parent) {
     setWindowTitle("Drilled-Shaft Properties");
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -71,20 +71,20 @@ TfrmShaftpeneta::TfrmShaftpeneta(DataWindowContext& context, QWidget* parent)
 }
 
 TfrmWaterDepth::TfrmWaterDepth(DataWindowContext& context, QWidget* parent)
-    : TPlainFieldsForm(context, DataFormKind::WaterTable, {WaterDepthField()}, parent) {
+    : TPlainFieldsForm(context, DataWindowKind::WaterTable, {WaterDepthField()}, parent) {
     setWindowTitle("Water Table");
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(FieldColumn());
 }
 
 TfrmSafetyFactor::TfrmSafetyFactor(DataWindowContext& context, QWidget* parent)
-    : TPlainFieldsForm(context, DataFormKind::SafetyFactor, SafetyFactorFields(), parent) {
+    : TPlainFieldsForm(context, DataWindowKind::FactorOfSafety, SafetyFactorFields(), parent) {
     setWindowTitle("Factor of Safety (F.S.)");
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(FieldColumn());
 }
 
-TComputationModeForm::TComputationModeForm(DataWindowContext& context, DataFormKind kind,
+TComputationModeForm::TComputationModeForm(DataWindowContext& context, DataWindowKind kind,
                                            QWidget* parent)
     : TDataForm(context, kind, parent) {
     setWindowTitle(IsShaftLengthWindow() ? "Drilled Shaft Length" : "Specification of Design Load");

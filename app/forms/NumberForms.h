@@ -11,7 +11,7 @@ namespace vorlan::app {
 class TPlainFieldsForm : public TDataForm {
     Q_OBJECT
 public:
-    TPlainFieldsForm(DataWindowContext& context, DataFormKind kind,
+    TPlainFieldsForm(DataWindowContext& context, DataWindowKind kind,
                      const std::vector<FieldDefinition>& definitions, QWidget* parent = nullptr);
 
     void FormActivate() override;
@@ -55,7 +55,8 @@ class TComputationModeForm : public TDataForm {
     Q_OBJECT
 public:
     // `kind` is ShaftLength or DesignLoad.
-    TComputationModeForm(DataWindowContext& context, DataFormKind kind, QWidget* parent = nullptr);
+    TComputationModeForm(DataWindowContext& context, DataWindowKind kind,
+                         QWidget* parent = nullptr);
 
     void FormActivate() override;
     toolkit::TDataEdit* ValueField() const { return value_; }
@@ -67,7 +68,7 @@ protected:
     bool Commit() override;
 
 private:
-    bool IsShaftLengthWindow() const { return Kind() == DataFormKind::ShaftLength; }
+    bool IsShaftLengthWindow() const { return Kind() == DataWindowKind::ShaftLength; }
     void LoadingTypeClicked();
 
     toolkit::TDataEdit* value_ = nullptr;

@@ -15,7 +15,7 @@
 namespace vorlan::app {
 
 TDlgOptions::TDlgOptions(DataWindowContext& context, QWidget* parent)
-    : TDataForm(context, DataFormKind::ControlOptions, parent) {
+    : TDataForm(context, DataWindowKind::ControlOptions, parent) {
     setWindowTitle("Control Options");
     auto* layout = new QVBoxLayout(this);
 

@@ -1,9 +1,8 @@
 #include "RegisterDataWindows.h"
 
-#include "DataChildWindow.h"
 #include "DataForm.h"
 #include "DataWindowContext.h"
-#include "DataWindows.h"
+#include "DataWindowRegistry.h"
 #include "ElevationPrinter.h"
 #include "ElevationView.h"
 #include "MainForm.h"
@@ -25,7 +24,7 @@ namespace {
 class DataWindowServices : public QObject {
 public:
     explicit DataWindowServices(TMainForm& main)
-        : QObject(&main), context(main.Commands(), main.Messages(), main.MdiArea()),
+        : QObject(&main), context(main.Commands(), main.Messages()),
           elevationPrinter(printer, &main) {
         context.editorPath = [&main] { return main.EditorPath(); };
         context.setEditorPath = [&main](const std::string& path) { main.SetEditorPath(path); };
@@ -84,35 +83,47 @@ private:
     bool bordered_ = false;
 };
 
-struct Registration {
-    DataWindowKind mainKind;
-    DataFormKind formKind;
-};
+// A new data-entry form of a kind other than the elevation view.
+TDataForm* makeDataForm(DataWindowContext& context, DataWindowKind kind) {
+    switch (kind) {
+    case DataWindowKind::Title:
+        return new TdlgTitle(context);
+    case DataWindowKind::ShaftProperties:
+        return new TfrmShaftpeneta(context);
+    case DataWindowKind::ControlOptions:
+        return new TDlgOptions(context);
+    case DataWindowKind::DesignLoad:
+    case DataWindowKind::ShaftLength:
+        return new TComputationModeForm(context, kind);
+    case DataWindowKind::WaterTable:
+        return new TfrmWaterDepth(context);
+    case DataWindowKind::FactorOfSafety:
+        return new TfrmSafetyFactor(context);
+    case DataWindowKind::ElevationView:
+        break;
+    }
+    return nullptr;
+}
 
 } // namespace
 
+void RegisterDataWindows(DataWindowRegistry& windows, DataWindowContext& context,
+                         ElevationPrinter& printer) {
+    for (DataWindowKind kind :
+         {DataWindowKind::Title, DataWindowKind::ShaftProperties, DataWindowKind::ControlOptions,
+          DataWindowKind::DesignLoad, DataWindowKind::ShaftLength, DataWindowKind::WaterTable,
+          DataWindowKind::FactorOfSafety})
+        windows.Register(kind, [&context, kind]() -> QWidget* {
+            return new DataWindowHost(makeDataForm(context, kind), true);
+        });
+    windows.Register(DataWindowKind::ElevationView, [&context, &printer]() -> QWidget* {
+        return new DataWindowHost(new TDlgSideView(context, printer), false);
+    });
+}
+
 void RegisterDataWindows(TMainForm& mainForm) {
     auto* services = new DataWindowServices(mainForm);
-    const Registration forms[] = {
-        {DataWindowKind::Title, DataFormKind::ProjectTitle},
-        {DataWindowKind::ShaftProperties, DataFormKind::ShaftProperties},
-        {DataWindowKind::ControlOptions, DataFormKind::ControlOptions},
-        {DataWindowKind::DesignLoad, DataFormKind::DesignLoad},
-        {DataWindowKind::ShaftLength, DataFormKind::ShaftLength},
-        {DataWindowKind::WaterTable, DataFormKind::WaterTable},
-        {DataWindowKind::FactorOfSafety, DataFormKind::SafetyFactor},
-    };
-    for (const Registration& entry : forms) {
-        const DataFormKind kind = entry.formKind;
-        mainForm.SetDataWindowFactory(entry.mainKind, [services, kind](TMainForm&) -> QWidget* {
-            return new DataWindowHost(makeDataForm(services->context, kind), true);
-        });
-    }
-    mainForm.SetDataWindowFactory(
-        DataWindowKind::ElevationView, [services](TMainForm&) -> QWidget* {
-            return new DataWindowHost(
-                new TDlgSideView(services->context, services->elevationPrinter), false);
-        });
+    RegisterDataWindows(mainForm.Windows(), services->context, services->elevationPrinter);
     // The program makes one elevation view at start-up, once the main window is up.
     QTimer::singleShot(0, &mainForm,
                        [&mainForm] { mainForm.OpenDataWindow(DataWindowKind::ElevationView); });

@@ -10,7 +10,7 @@
 namespace vorlan::app {
 
 TdlgTitle::TdlgTitle(DataWindowContext& context, QWidget* parent)
-    : TDataForm(context, DataFormKind::ProjectTitle, parent) {
+    : TDataForm(context, DataWindowKind::Title, parent) {
     setWindowTitle("Project Title");
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel("Enter line of text for project description:", this);

@@ -3,7 +3,7 @@
 #include "DesktopService.h"
 #include "LocalAddress.h"
 #include "MainForm.h"
-#include "RunFiles.h"
+#include "app/RunFiles.h"
 
 #include <QDate>
 #include <QDialogButtonBox>

@@ -3,15 +3,16 @@
 // document commands (document and soil tables), the twelve result graphs and the run of the
 // engine, and keeps the caption, the recent files, the "modified" bookkeeping and the menus
 // and tool bar. Every dialog, message box, setting and program start goes through the
-// services handed in, so tests replace them. Data-entry windows join through
-// SetDataWindowFactory (see DataChildWindow.h).
+// services handed in, so tests replace them. Data-entry windows join through its
+// DataWindowRegistry (see DataWindowRegistry.h).
 #include "AnalysisRun.h"
-#include "DataChildWindow.h"
+#include "DataWindowRegistry.h"
 #include "DocumentCommands.h"
 #include "DocumentGuard.h"
 #include "InstalledFiles.h"
 #include "ProgramSettings.h"
 #include "ResultGraphs.h"
+#include "VorlanVersion.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -58,7 +59,7 @@ struct MainFormServices {
 };
 
 // The product tag and build date sent with Check for Updates and shown in the About box.
-inline constexpr const char* kProductTag = "Vorlan;2012.7.7";
+inline constexpr const char* kProductTag = "Vorlan;" VORLAN_VERSION;
 inline constexpr const char* kBuildDate = "12/10/12";
 inline constexpr const char* kSaveChangesQuestion = "Do you want to save any changes?";
 inline constexpr const char* kOpenFilter =
@@ -88,15 +89,10 @@ public:
     void SetModified(bool modified) { commands_->SetModified(modified); }
     const std::string& EditorPath() const { return settings_.editorPath; }
     void SetEditorPath(const std::string& path);
-    // Called after every change of the unit system, once the document is converted.
-    void AddUnitSystemListener(std::function<void()> listener);
 
+    // The data-entry windows, at most one of each kind (see DataWindowRegistry.h).
+    DataWindowRegistry& Windows() { return *windows_; }
     void SetDataWindowFactory(DataWindowKind kind, std::function<QWidget*(TMainForm&)> factory);
-    // For child windows that do not inherit DataChildWindow: `commit` answers for a window it
-    // knows (true: committed, false: refused) and nothing for any other; `reload` shows the
-    // document's values again in a window it knows after a unit switch.
-    void SetChildWindowHooks(std::function<std::optional<bool>(QWidget*)> commit,
-                             std::function<void(QWidget*)> reload);
     // Creates the window of that kind on first use, shows it and brings it to the front.
     QWidget* OpenDataWindow(DataWindowKind kind);
     QWidget* DataWindow(DataWindowKind kind) const;
@@ -158,6 +154,8 @@ public:
     void GraphicsMenuClick();
     void ArrangeMenuClick();
     void HelpMenuClick();
+    // Minimised windows in a row along the bottom of the area.
+    void ArrangeIcons();
     const std::array<QAction*, RecentFiles::kCapacity>& RecentActions() const {
         return recentActions_;
     }
@@ -173,25 +171,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // --- menus and tool bar (MainFormActions.cpp)
     void createMenus();
-    void createToolBar();
+    QMenu* addMenu(QMenu* parent, const char* name, const char* caption);
+    void addRecentFileItems();
+    void addGraphItems();
+    void addWindowListItems();
+    // Every command's enabled and ticked state from the document and the run, in one place.
+    void updateCommandStates();
+    void menuOpening(QMenu* menu);
+    void showRecentFiles();
+    void showWindowList();
+
     void updateCaption();
     void setLrfdColumns();
     void setLrfdComments();
     void afterDocumentReplaced();
-    bool replaceDocumentFrom(const std::string& fileName, model::DocumentLayout layout);
     void subWindowActivated(QMdiSubWindow* window);
-    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
-                       void (TMainForm::*handler)());
-    std::string workingFolder() const;
-    // Check items of which one is checked; each calls `handler` with its tag.
-    struct RadioItem {
-        const char* name;
-        const char* caption;
-        int tag;
-    };
-    void addRadioItems(QMenu* menu, const std::vector<RadioItem>& items,
-                       void (TMainForm::*handler)(int));
 
     MainFormServices services_;
     std::unique_ptr<model::DocumentCommands> commands_;
@@ -207,26 +203,18 @@ private:
     void reloadFromDisk();
     ProgramSettings settings_;
     bool plotDataLoaded_ = false;
+    // The folder of the document last opened: where the Open dialog starts and what the
+    // recent files' names are shown relative to.
+    std::string lastFolder_;
     int openFilterIndex_ = 1;
     int saveFilterIndex_ = 1;
-    std::vector<std::function<void()>> unitListeners_;
-    std::function<std::optional<bool>(QWidget*)> commitHook_;
-    std::function<void(QWidget*)> reloadHook_;
     bool commitChild(QMdiSubWindow* window);
-
-    struct DataWindowSlot {
-        std::function<QWidget*(TMainForm&)> factory;
-        QPointer<QMdiSubWindow> window;
-        std::vector<QAction*> actions; // shown once a factory is set
-    };
-    std::array<DataWindowSlot, kDataWindowKindCount> dataWindows_;
+    void dataWindowItem(DataWindowKind kind, QAction* action);
+    std::unique_ptr<DataWindowRegistry> windows_;
 
     QMdiArea* mdi_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* dataMenu_ = nullptr;
-    QMenu* unitsMenu_ = nullptr;
-    QMenu* designMenu_ = nullptr;
-    QMenu* compMethodsMenu_ = nullptr;
     QMenu* compMenu_ = nullptr;
     QMenu* graphicsMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;

@@ -3,6 +3,7 @@
 #include "DocumentRun.h"
 #include "NullStream.h"
 #include "ReturnCodes.h"
+#include "VorlanVersion.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kVersionText = "2012.7.7";
+constexpr const char* kVersionText = VORLAN_VERSION;
 
 DocumentOutcome analyseDocument(const fs::path& document, bool details, std::ostream* console) {
     DocumentOutcome outcome;

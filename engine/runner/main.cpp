@@ -16,6 +16,7 @@
 #include "RunPictures.h"
 #include "RunnerOptions.h"
 #include "StudyRun.h"
+#include "VorlanVersion.h"
 #include "vorlan/Exports.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ constexpr int kExitNoDocument = 66;
 constexpr int kExitNoEngine = 69;
 constexpr int kExitNoPictures = 70;
 constexpr int kExitCannotWrite = 73;
-constexpr const char* kVersionText = "2012.7.7";
+constexpr const char* kVersionText = VORLAN_VERSION;
 
 struct RunFiles {
     fs::path input, report, plot, notes;

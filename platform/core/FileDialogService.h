@@ -14,6 +14,7 @@ struct FileDialogOptions {
     std::string filter;
     std::string defaultExtension; // without the dot; appended to a name typed without one
     std::string initialFile;      // name put into the dialog when it opens
+    std::string initialFolder;    // the folder shown first when no file is named
 };
 
 class FileDialogService {

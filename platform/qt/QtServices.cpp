@@ -116,6 +116,7 @@ std::optional<std::string> QtFileDialogService::run(bool save, const FileDialogO
     dialog.setDefaultSuffix(FromProgramText(options.defaultExtension));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!options.initialFolder.empty()) dialog.setDirectory(FromFileName(options.initialFolder));
     if (!options.initialFile.empty()) dialog.selectFile(FromFileName(options.initialFile));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const auto chosen = filters.indexOf(dialog.selectedNameFilter());

@@ -6,6 +6,7 @@
 #include "FileDialogService.h"
 #include "MessageService.h"
 #include "SettingsService.h"
+#include "VorlanVersion.h"
 
 #include <QString>
 
@@ -78,7 +79,7 @@ private:
 
 inline constexpr const char* kSettingsOrganisation = "Kelmor";
 inline constexpr const char* kSettingsApplication = "Vorlan";
-inline constexpr const char* kSettingsGroup = "2012.7.7";
+inline constexpr const char* kSettingsGroup = VORLAN_VERSION;
 
 class QtDesktopService : public DesktopService {
 public:

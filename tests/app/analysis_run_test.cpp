@@ -5,9 +5,9 @@
 #include "BusyIndicator.h"
 #include "DecimalSeparator.h"
 #include "LockFile.h"
-#include "RunFiles.h"
 #include "RunMessages.h"
 #include "SoilTables.h"
+#include "app/RunFiles.h"
 #include "app_test_support.h"
 
 #include <gtest/gtest.h>

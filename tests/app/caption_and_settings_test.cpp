@@ -1,8 +1,8 @@
 #include "DocumentCaption.h"
 #include "InstalledFiles.h"
 #include "ProgramSettings.h"
-#include "RunFiles.h"
 #include "SettingsService.h"
+#include "app/RunFiles.h"
 
 #include <gtest/gtest.h>
 

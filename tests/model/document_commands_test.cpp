@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace vorlan::model {
 namespace {
 
@@ -171,6 +173,66 @@ TEST_F(Commands, ChangingTheUnitSystemLetsTheWindowsReload) {
     EXPECT_EQ(commands.Document().UnitSystem(), 2);
     EXPECT_NEAR(commands.Document().WaterDepth, 3.048, 1e-9);
     EXPECT_EQ(commands.Tables().D().Units(), 2);
+}
+
+} // namespace
+} // namespace vorlan::model
+
+namespace vorlan::model {
+namespace {
+
+TEST_F(Commands, TheDataMenusChoicesMarkTheDocumentOnlyWhenTheyChangeIt) {
+    struct Case {
+        const char* choice;
+        std::function<void()> present; // the value the document holds already
+        std::function<void()> other;
+    };
+    const TProgramData& doc = commands.Document();
+    const Case cases[] = {
+        {"units", [&] { commands.ChangeUnitSystem(doc.UnitSystem()); },
+         [&] { commands.ChangeUnitSystem(doc.UnitSystem() == 1 ? 2 : 1); }},
+        {"design method", [&] { commands.ChangeDesignMethod(doc.DesignMethod); },
+         [&] {
+             commands.ChangeDesignMethod(doc.DesignMethod == kAllowableStressDesign
+                                             ? kLoadResistanceFactorDesign
+                                             : kAllowableStressDesign);
+         }},
+        {"computation mode", [&] { commands.ChangeComputationMode(doc.ComputationMode); },
+         [&] {
+             commands.ChangeComputationMode(
+                 doc.ComputationMode == kShaftLengthGiven ? kDesignLoadGiven : kShaftLengthGiven);
+         }},
+    };
+    for (const Case& c : cases) {
+        commands.SetModified(false);
+        c.present();
+        EXPECT_FALSE(commands.Modified()) << c.choice;
+        c.other();
+        EXPECT_TRUE(commands.Modified()) << c.choice;
+    }
+    EXPECT_EQ(commands.Document().UnitSystem(), kSIUnitSystem);
+    EXPECT_EQ(commands.Document().DesignMethod, kLoadResistanceFactorDesign);
+    EXPECT_EQ(commands.Document().ComputationMode, kDesignLoadGiven);
+}
+
+TEST_F(Commands, AFailedReplacementPutsTheDocumentBackAsItWas) {
+    ASSERT_TRUE(commands.OpenDocument(VORLAN_EXAMPLES "/pier4.vrd", DocumentLayout::Current));
+    commands.Document().Title = "Edited here";
+    commands.SetModified(true);
+    const int layers = commands.Tables().D().RowCount();
+    const std::string bad = folder.file("bad.vrd");
+    testing::writeText(bad, "Pier\r\n1 \r\n2.5 1 1 1 1 2\r\n");
+    EXPECT_FALSE(commands.ReplaceDocument(bad, DocumentLayout::Current));
+    EXPECT_EQ(commands.Document().Title, "Edited here");
+    EXPECT_EQ(commands.Document().FileName, VORLAN_EXAMPLES "/pier4.vrd");
+    EXPECT_EQ(commands.Remembered().name, VORLAN_EXAMPLES "/pier4.vrd");
+    EXPECT_EQ(commands.Tables().D().RowCount(), layers);
+    EXPECT_TRUE(commands.Modified());
+
+    commands.SetModified(false);
+    ASSERT_TRUE(commands.ReplaceDocument(VORLAN_EXAMPLES "/pier4.vrd", DocumentLayout::Current));
+    EXPECT_EQ(commands.Document().Title, "Pier 4 north");
+    EXPECT_FALSE(commands.Modified());
 }
 
 } // namespace

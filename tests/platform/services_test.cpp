@@ -31,7 +31,7 @@ TEST(ScriptedFileDialogs, AnswerInOrderRecordTheRequestAndCancelWhenUsedUp) {
     dialogs.QueueFile("/jobs/old.vrd", 2);
     dialogs.QueueCancel();
     int filter = 1;
-    const FileDialogOptions open{"Open", "A(*.a)|*.a|B(*.b)|*.b", "vrd", ""};
+    const FileDialogOptions open{"Open", "A(*.a)|*.a|B(*.b)|*.b", "vrd", "", ""};
     EXPECT_EQ(dialogs.ChooseFileToOpen(open, filter), "/jobs/old.vrd");
     EXPECT_EQ(filter, 2);
     EXPECT_EQ(dialogs.ChooseFileToSave(open, filter), std::nullopt);

@@ -11,6 +11,26 @@
 namespace vorlan::toolkit {
 namespace {
 
+const char* const kShortComments =
+    "Max. Side Friction and Max. End Bearing:\r\xB7 If entries are left as zero, the program "
+    "assumes no limits in side friction and end bearing computed by the program.";
+const char* const kLrfdComments =
+    "Max. Side Friction and Max. End Bearing:\r\xB7 If entries are left as zero, the program "
+    "assumes no limits in side friction and end bearing computed by the program.\rLRFD "
+    "Resistance Factors\r\xB7 Options for entering LRFD resistance factors for side friction "
+    "and for for tip resistance in each layer.";
+const char* const kSandComments =
+    "The user may optionally enter blow counts only in cases the friction angle is not readily "
+    "available.\rWhen both friction angels and blow counts are entered, only friction angels "
+    "are used for computation. \rIf the user intends to use Ko for side-friction computation, "
+    "please leave Beta as zero. \rIf the user intends to use Beta coefficient for side-friction "
+    "computation, please leave Ko as zero.\rIf the user designates zero values for both Ko and "
+    "Beta, the program will internally generate Beta for \rside-friction computation.";
+const char* const kClayComments =
+    "The user may optionally enter blow counts only in cases the cohesion is not readily "
+    "available.\rIf the user designates zero values for both Alpha factor and Nc,\rthe program "
+    "will internally generate those values during computation.";
+
 using Lines = std::vector<std::string>;
 
 constexpr const char* kLocationTopLeft = "Location, 1=Top, 2=Bottom";
@@ -183,6 +203,22 @@ void SoilTables::ResetRows() {
         table->SetRowCount(0);
         table->SetRowCount(table->MinRows());
     }
+}
+
+void SoilTables::SetHelpTexts() {
+    SetLayerComments(false);
+    Template(1).SetComments(kSandComments);
+    Template(2).SetComments(kClayComments);
+}
+
+void SoilTables::SetLayerComments(bool lrfd) {
+    D().SetComments(lrfd ? kLrfdComments : kShortComments);
+}
+
+void SoilTables::ShowResistanceFactorColumns(bool lrfd) {
+    D().Columns(kSideResistanceFactorColumn).Visible = lrfd;
+    D().Columns(kEndResistanceFactorColumn).Visible = lrfd;
+    D().RaiseDataChanged();
 }
 
 } // namespace vorlan::toolkit

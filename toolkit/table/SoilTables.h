@@ -47,6 +47,14 @@ public:
     // layer of the first soil type, each detail table two rows.
     void ResetRows();
 
+    // The help texts under the tables: the layer table's and the sand and clay templates'.
+    void SetHelpTexts();
+    // The layer table for a design by load and resistance factors (`lrfd`) or by allowable
+    // stress: its help text names the resistance factors, and their two columns are shown,
+    // only for LRFD.
+    void SetLayerComments(bool lrfd);
+    void ShowResistanceFactorColumns(bool lrfd);
+
 private:
     std::array<std::unique_ptr<TGridTable>, kSoilTypeCount> templates_;
     std::unique_ptr<TGridTable> layers_;

@@ -4,6 +4,7 @@
 #include "ElevationFixture.h"
 #include "ElevationPrinter.h"
 #include "ElevationView.h"
+#include "RegisterDataWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,10 @@
 
 #include <gtest/gtest.h>
 
+using vorlan::app::DataWindowKind;
+
 namespace {
 
-using vorlan::app::DataFormKind;
 using vorlan::app::TDlgSideView;
 
 // The page size of a one-page PDF from its media box, in points.
@@ -33,7 +35,8 @@ QSizeF pdfPageSize(const QByteArray& bytes) {
 struct ViewFixture : ElevationFixture {
     bool applicationReady = (ensureWidgetApplication(), true);
     QMdiArea area;
-    vorlan::app::DataWindowContext context{commands, messages, &area};
+    vorlan::app::DataWindowContext context{commands, messages};
+    vorlan::app::DataWindowRegistry windows{area};
     QTemporaryDir folder;
     vorlan::app::PdfElevationPrinter pdf{folder.filePath("profile.pdf")};
 
@@ -41,11 +44,18 @@ struct ViewFixture : ElevationFixture {
         area.resize(900, 700);
         area.show();
     }
+    // Opens the view through the program's registration; an open one is brought to the front
+    // and activated again, as choosing it from the menu does.
     TDlgSideView* open(vorlan::app::ElevationPrinter& printer) {
-        QMdiSubWindow* sub = vorlan::app::openElevationView(context, printer);
-        sub->resize(420, 560);
+        const bool wasOpen = windows.Window(DataWindowKind::ElevationView) != nullptr;
+        vorlan::app::RegisterDataWindows(windows, context, printer);
+        QWidget* window = windows.Open(DataWindowKind::ElevationView);
+        if (window == nullptr) return nullptr;
+        area.activeSubWindow()->resize(420, 560);
         QCoreApplication::processEvents();
-        return qobject_cast<TDlgSideView*>(sub->widget());
+        auto* view = window->findChild<TDlgSideView*>();
+        if (wasOpen && view) view->FormActivate();
+        return view;
     }
     void profileWithBell() {
         setLayers({{1, 10.0}, {2, 25.0}, {7, 40.0}});

@@ -13,14 +13,14 @@
 
 namespace {
 
-using vorlan::app::DataFormKind;
+using vorlan::app::DataWindowKind;
 using vorlan::app::TComputationModeForm;
 using vorlan::app::TDlgOptions;
 using vorlan::app::TdlgTitle;
 using vorlan::model::TProgramData;
 
 struct LimitCase {
-    DataFormKind kind;
+    DataWindowKind kind;
     const char* field;
     const char* typed;
     const char* message; // empty: accepted
@@ -31,49 +31,50 @@ struct LimitCase {
 // refuses out of the document.
 TEST(DataWindows, EachFieldAcceptsItsRangeAndRefusesWhatLiesOutside) {
     const LimitCase cases[] = {
-        {DataFormKind::ShaftProperties, "DataEdit1", "45", "Entry must be less than or equal to 30",
-         "30"},
-        {DataFormKind::ShaftProperties, "DataEdit1", "0", "Entry must be greater than 0", "0"},
-        {DataFormKind::ShaftProperties, "DataEdit1", "3", "", "3"},
-        {DataFormKind::ShaftProperties, "DataEdit2", "0", "", "0"}, // same as the minimum
-        {DataFormKind::ShaftProperties, "DataEdit2", "31", "Entry must be less than or equal to 30",
-         "30"},
-        {DataFormKind::ShaftProperties, "DataEdit2", "-1",
+        {DataWindowKind::ShaftProperties, "DataEdit1", "45",
+         "Entry must be less than or equal to 30", "30"},
+        {DataWindowKind::ShaftProperties, "DataEdit1", "0", "Entry must be greater than 0", "0"},
+        {DataWindowKind::ShaftProperties, "DataEdit1", "3", "", "3"},
+        {DataWindowKind::ShaftProperties, "DataEdit2", "0", "", "0"}, // same as the minimum
+        {DataWindowKind::ShaftProperties, "DataEdit2", "31",
+         "Entry must be less than or equal to 30", "30"},
+        {DataWindowKind::ShaftProperties, "DataEdit2", "-1",
          "Entry must be greater than or equal to 0", "0"},
-        {DataFormKind::ShaftProperties, "DataEdit3", "11", "Entry must be less than or equal to 10",
-         "10"},
-        {DataFormKind::ShaftProperties, "DataEdit4", "95", "Entry must be less than or equal to 90",
-         "90"},
-        {DataFormKind::ShaftProperties, "DataEdit5", "-2",
+        {DataWindowKind::ShaftProperties, "DataEdit3", "11",
+         "Entry must be less than or equal to 10", "10"},
+        {DataWindowKind::ShaftProperties, "DataEdit4", "95",
+         "Entry must be less than or equal to 90", "90"},
+        {DataWindowKind::ShaftProperties, "DataEdit5", "-2",
          "Entry must be greater than or equal to 0", "0"},
-        {DataFormKind::ShaftProperties, "DataEdit6", "150",
+        {DataWindowKind::ShaftProperties, "DataEdit6", "150",
          "Entry must be less than or equal to 100", "100"},
-        {DataFormKind::ShaftProperties, "DataEdit7", "4e8",
+        {DataWindowKind::ShaftProperties, "DataEdit7", "4e8",
          "Entry must be less than or equal to 300000000", "300000000"},
-        {DataFormKind::ShaftProperties, "DataEdit7", "0", "Entry must be greater than 0", "0"},
-        {DataFormKind::ShaftProperties, "DataEdit7", "4000000", "", "4000000"},
-        {DataFormKind::SafetyFactor, "DataEdit1", "0", "Entry must be greater than 0", "0"},
-        {DataFormKind::SafetyFactor, "DataEdit2", "-3", "Entry must be greater than 0", "-3"},
-        {DataFormKind::SafetyFactor, "DataEdit2", "2.5", "", "2.5"},
-        {DataFormKind::ControlOptions, "DataEdit1", "0", "Entry must be greater than 0", "0"},
-        {DataFormKind::ControlOptions, "DataEdit1", "abc",
+        {DataWindowKind::ShaftProperties, "DataEdit7", "0", "Entry must be greater than 0", "0"},
+        {DataWindowKind::ShaftProperties, "DataEdit7", "4000000", "", "4000000"},
+        {DataWindowKind::FactorOfSafety, "DataEdit1", "0", "Entry must be greater than 0", "0"},
+        {DataWindowKind::FactorOfSafety, "DataEdit2", "-3", "Entry must be greater than 0", "-3"},
+        {DataWindowKind::FactorOfSafety, "DataEdit2", "2.5", "", "2.5"},
+        {DataWindowKind::ControlOptions, "DataEdit1", "0", "Entry must be greater than 0", "0"},
+        {DataWindowKind::ControlOptions, "DataEdit1", "abc",
          "Entry could not be evaluated:\rinvalid character(s) in expression", "abc"},
-        {DataFormKind::DesignLoad, "deRCYCL", "-0.5", "Entry must be greater than or equal to 0",
+        {DataWindowKind::DesignLoad, "deRCYCL", "-0.5", "Entry must be greater than or equal to 0",
          "0"},
-        {DataFormKind::DesignLoad, "deRCYCL", "1.5", "Entry must be less than or equal to 1", "1"},
-        {DataFormKind::DesignLoad, "deRCYCL", "0.7", "", "0.7"},
-        {DataFormKind::WaterTable, "DataEdit1", "10/4", "", "2.5"},
-        {DataFormKind::WaterTable, "DataEdit1", "-5", "", "-5"},
+        {DataWindowKind::DesignLoad, "deRCYCL", "1.5", "Entry must be less than or equal to 1",
+         "1"},
+        {DataWindowKind::DesignLoad, "deRCYCL", "0.7", "", "0.7"},
+        {DataWindowKind::WaterTable, "DataEdit1", "10/4", "", "2.5"},
+        {DataWindowKind::WaterTable, "DataEdit1", "-5", "", "-5"},
         // the value of a computation mode: above 0, the text kept to be corrected (a length
         // of -5 would turn the document into the specify-load mode with no load)
-        {DataFormKind::ShaftLength, "DataEdit1", "-5",
+        {DataWindowKind::ShaftLength, "DataEdit1", "-5",
          "The proposed shaft length must be greater than 0.", "-5"},
-        {DataFormKind::ShaftLength, "DataEdit1", "0",
+        {DataWindowKind::ShaftLength, "DataEdit1", "0",
          "The proposed shaft length must be greater than 0.", "0"},
-        {DataFormKind::ShaftLength, "DataEdit1", "40", "", "40"},
-        {DataFormKind::DesignLoad, "DataEditL", "-5", "The design load must be greater than 0.",
+        {DataWindowKind::ShaftLength, "DataEdit1", "40", "", "40"},
+        {DataWindowKind::DesignLoad, "DataEditL", "-5", "The design load must be greater than 0.",
          "-5"},
-        {DataFormKind::DesignLoad, "DataEditL", "150", "", "150"},
+        {DataWindowKind::DesignLoad, "DataEditL", "150", "", "150"},
     };
     for (const auto& entry : cases) {
         FormsFixture f;
@@ -92,44 +93,44 @@ TEST(DataWindows, EachFieldAcceptsItsRangeAndRefusesWhatLiesOutside) {
 
 TEST(DataWindows, AValueAboveTheLimitIsClampedAndTheWindowStaysOpenUntilClosedAgain) {
     FormsFixture f;
-    QWidget* form = f.open(DataFormKind::ShaftProperties);
+    QWidget* form = f.open(DataWindowKind::ShaftProperties);
     auto* minimum = FormsFixture::field(form, "DataEdit1");
     FormsFixture::type(minimum, "45");
-    EXPECT_FALSE(f.close(DataFormKind::ShaftProperties));
+    EXPECT_FALSE(f.close(DataWindowKind::ShaftProperties));
     EXPECT_EQ(f.messagesShown(),
               std::vector<std::string>{"Entry must be less than or equal to 30"});
     EXPECT_EQ(minimum->text(), "30");
     EXPECT_DOUBLE_EQ(f.document().MinDiameter, 0.0); // nothing committed yet
-    EXPECT_TRUE(f.close(DataFormKind::ShaftProperties));
+    EXPECT_TRUE(f.close(DataWindowKind::ShaftProperties));
     EXPECT_DOUBLE_EQ(f.document().MinDiameter, 30.0);
 }
 
 TEST(DataWindows, AWordRefusesTheCloseAndTheDocumentKeepsItsValue) {
     FormsFixture f;
     f.document().WaterDepth = 12.0;
-    QWidget* form = f.open(DataFormKind::WaterTable);
+    QWidget* form = f.open(DataWindowKind::WaterTable);
     FormsFixture::type(FormsFixture::field(form, "DataEdit1"), "deep");
-    EXPECT_FALSE(f.close(DataFormKind::WaterTable));
+    EXPECT_FALSE(f.close(DataWindowKind::WaterTable));
     EXPECT_EQ(f.messagesShown().size(), 1u);
     EXPECT_DOUBLE_EQ(f.document().WaterDepth, 12.0);
-    EXPECT_FALSE(vorlan::app::commitActiveDataWindow(f.context));
+    EXPECT_FALSE(f.commitActive());
     EXPECT_DOUBLE_EQ(f.document().WaterDepth, 12.0);
 }
 
 // Control Options once committed without checking its field, so a word raised an error.
 TEST(DataWindows, ControlOptionsChecksItsFieldBeforeCommitting) {
     FormsFixture f;
-    QWidget* form = f.open(DataFormKind::ControlOptions);
+    QWidget* form = f.open(DataWindowKind::ControlOptions);
     FormsFixture::type(FormsFixture::field(form, "DataEdit1"), "ten");
-    EXPECT_FALSE(vorlan::app::commitActiveDataWindow(f.context));
-    EXPECT_FALSE(f.close(DataFormKind::ControlOptions));
+    EXPECT_FALSE(f.commitActive());
+    EXPECT_FALSE(f.close(DataWindowKind::ControlOptions));
     EXPECT_DOUBLE_EQ(f.document().OutputIncrement, 1.0);
     EXPECT_EQ(f.messagesShown().size(), 2u);
 }
 
 TEST(DataWindows, EveryShaftPropertyIsCommittedToItsItem) {
     FormsFixture f;
-    QWidget* form = f.open(DataFormKind::ShaftProperties);
+    QWidget* form = f.open(DataWindowKind::ShaftProperties);
     const std::pair<const char*, double TProgramData::*> fields[] = {
         {"DataEdit1", &TProgramData::MinDiameter},  {"DataEdit2", &TProgramData::MaxDiameter},
         {"DataEdit3", &TProgramData::BaseRatio},    {"DataEdit4", &TProgramData::BellAngle},
@@ -140,7 +141,7 @@ TEST(DataWindows, EveryShaftPropertyIsCommittedToItsItem) {
         FormsFixture::type(FormsFixture::field(form, name), QString::number(value));
         value += 1.0;
     }
-    EXPECT_TRUE(f.close(DataFormKind::ShaftProperties));
+    EXPECT_TRUE(f.close(DataWindowKind::ShaftProperties));
     value = 1.5;
     for (const auto& [name, item] : fields) {
         EXPECT_DOUBLE_EQ(f.document().*item, value) << name;
@@ -152,21 +153,21 @@ TEST(DataWindows, EveryShaftPropertyIsCommittedToItsItem) {
 TEST(DataWindows, ADesignLoadClearsTheShaftLengthAndALengthClearsTheLoad) {
     FormsFixture f;
     f.document().ShaftLength = 40.0;
-    QWidget* form = f.open(DataFormKind::DesignLoad);
+    QWidget* form = f.open(DataWindowKind::DesignLoad);
     FormsFixture::type(FormsFixture::field(form, "DataEditL"), "200");
-    EXPECT_TRUE(f.close(DataFormKind::DesignLoad));
+    EXPECT_TRUE(f.close(DataWindowKind::DesignLoad));
     EXPECT_DOUBLE_EQ(f.document().DesignLoad, 200.0);
     EXPECT_DOUBLE_EQ(f.document().ShaftLength, 0.0);
 
-    form = f.open(DataFormKind::ShaftLength);
+    form = f.open(DataWindowKind::ShaftLength);
     FormsFixture::type(FormsFixture::field(form, "DataEdit1"), "35");
-    EXPECT_TRUE(f.close(DataFormKind::ShaftLength));
+    EXPECT_TRUE(f.close(DataWindowKind::ShaftLength));
     EXPECT_DOUBLE_EQ(f.document().ShaftLength, 35.0);
     EXPECT_DOUBLE_EQ(f.document().DesignLoad, 0.0);
 }
 
 TEST(DataWindows, CompressionStoresAReductionFactorOfOneWhateverTheFieldShows) {
-    for (DataFormKind kind : {DataFormKind::DesignLoad, DataFormKind::ShaftLength}) {
+    for (DataWindowKind kind : {DataWindowKind::DesignLoad, DataWindowKind::ShaftLength}) {
         FormsFixture f;
         f.document().LoadDirection = vorlan::model::kUplift;
         f.document().UpliftReduction = 0.6;
@@ -183,22 +184,22 @@ TEST(DataWindows, CompressionStoresAReductionFactorOfOneWhateverTheFieldShows) {
 
 TEST(DataWindows, UpliftStoresTheTypedReductionFactor) {
     FormsFixture f;
-    auto* form = static_cast<TComputationModeForm*>(f.open(DataFormKind::ShaftLength));
+    auto* form = static_cast<TComputationModeForm*>(f.open(DataWindowKind::ShaftLength));
     form->UpliftButton()->click();
     FormsFixture::type(form->ReductionField(), "0.75");
-    EXPECT_TRUE(f.close(DataFormKind::ShaftLength));
+    EXPECT_TRUE(f.close(DataWindowKind::ShaftLength));
     EXPECT_EQ(f.document().LoadDirection, vorlan::model::kUplift);
     EXPECT_DOUBLE_EQ(f.document().UpliftReduction, 0.75);
 }
 
 TEST(DataWindows, OnlyTheShaftLengthWindowTiesTheFactorToTheTypeOfLoading) {
     FormsFixture f;
-    auto* length = static_cast<TComputationModeForm*>(f.open(DataFormKind::ShaftLength));
+    auto* length = static_cast<TComputationModeForm*>(f.open(DataWindowKind::ShaftLength));
     EXPECT_FALSE(length->ReductionField()->isEnabled()); // compression, checked while loading
     EXPECT_FALSE(length->ReductionField()->EditLabel()->isEnabled());
     length->UpliftButton()->click();
     EXPECT_TRUE(length->ReductionField()->isEnabled());
-    auto* load = static_cast<TComputationModeForm*>(f.open(DataFormKind::DesignLoad));
+    auto* load = static_cast<TComputationModeForm*>(f.open(DataWindowKind::DesignLoad));
     EXPECT_TRUE(load->ReductionField()->isEnabled());
     load->CompressionButton()->click();
     EXPECT_TRUE(load->ReductionField()->isEnabled());
@@ -206,18 +207,18 @@ TEST(DataWindows, OnlyTheShaftLengthWindowTiesTheFactorToTheTypeOfLoading) {
 
 TEST(DataWindows, TheTitleTakesEightyCharactersOnOneLineAndMarksOnlyAChange) {
     FormsFixture f;
-    auto* form = static_cast<TdlgTitle*>(f.open(DataFormKind::ProjectTitle));
+    auto* form = static_cast<TdlgTitle*>(f.open(DataWindowKind::Title));
     EXPECT_EQ(form->Memo()->text(), "New Pile");
-    EXPECT_TRUE(f.close(DataFormKind::ProjectTitle));
+    EXPECT_TRUE(f.close(DataWindowKind::Title));
     EXPECT_FALSE(f.commands.Modified()); // unchanged title, nothing marked
 
-    form = static_cast<TdlgTitle*>(f.open(DataFormKind::ProjectTitle));
+    form = static_cast<TdlgTitle*>(f.open(DataWindowKind::Title));
     form->Memo()->setFocus();
     form->Memo()->clear();
     QTest::keyClicks(form->Memo(), QString(90, 'x'));
     QTest::keyClick(form->Memo(), Qt::Key_Return);
     EXPECT_EQ(form->Memo()->text(), QString(80, 'x'));
-    EXPECT_TRUE(f.close(DataFormKind::ProjectTitle));
+    EXPECT_TRUE(f.close(DataWindowKind::Title));
     EXPECT_EQ(f.document().Title, std::string(80, 'x'));
     EXPECT_TRUE(f.commands.Modified());
 }
@@ -225,18 +226,18 @@ TEST(DataWindows, TheTitleTakesEightyCharactersOnOneLineAndMarksOnlyAChange) {
 TEST(DataWindows, TypingMarksTheDocumentModifiedExceptTheOutputIncrement) {
     {
         FormsFixture f;
-        QWidget* form = f.open(DataFormKind::WaterTable);
+        QWidget* form = f.open(DataWindowKind::WaterTable);
         FormsFixture::type(FormsFixture::field(form, "DataEdit1"), "8");
         EXPECT_TRUE(f.commands.Modified());
         EXPECT_GT(f.modifiedCalls, 0);
     }
     {
         FormsFixture f;
-        QWidget* form = f.open(DataFormKind::ControlOptions);
+        QWidget* form = f.open(DataWindowKind::ControlOptions);
         FormsFixture::type(FormsFixture::field(form, "DataEdit1"), "2");
         EXPECT_FALSE(f.commands.Modified());
         // once committed the new increment is part of the document and must not be lost
-        EXPECT_TRUE(f.close(DataFormKind::ControlOptions));
+        EXPECT_TRUE(f.close(DataWindowKind::ControlOptions));
         EXPECT_DOUBLE_EQ(f.document().OutputIncrement, 2.0);
         EXPECT_TRUE(f.commands.Modified());
     }
@@ -255,13 +256,13 @@ TEST(DataWindows, ControlOptionsEditsTheEditorPathAndTheSandTipOption) {
     f.context.editorPath = [&editor] { return editor; };
     f.context.setEditorPath = [&editor](const std::string& path) { editor = path; };
     f.context.programChooser = &chooser;
-    auto* form = static_cast<TDlgOptions*>(f.open(DataFormKind::ControlOptions));
+    auto* form = static_cast<TDlgOptions*>(f.open(DataWindowKind::ControlOptions));
     EXPECT_EQ(form->EditorPath()->text(), "/usr/bin/vi");
     EXPECT_TRUE(form->LinearTipButton()->isChecked());
     form->BrowseButton()->click();
     EXPECT_EQ(chooser.started, "/usr/bin/vi");
     form->FullTipButton()->click();
-    EXPECT_TRUE(f.close(DataFormKind::ControlOptions));
+    EXPECT_TRUE(f.close(DataWindowKind::ControlOptions));
     EXPECT_EQ(editor, "/usr/bin/gedit");
     EXPECT_EQ(f.document().SandTipOption, 0);
 }
@@ -270,9 +271,9 @@ TEST(DataWindows, LabelsShowTheDocumentsUnitsAndFollowAUnitSwitch) {
     FormsFixture f;
     f.document().WaterDepth = 10.0;
     f.document().ShaftModulus = 1000.0;
-    f.commands.OnUnitSystemChanged = [&f] { vorlan::app::reloadDataWindows(f.context); };
-    QWidget* water = f.open(DataFormKind::WaterTable);
-    QWidget* shaft = f.open(DataFormKind::ShaftProperties);
+    f.commands.OnUnitSystemChanged = [&f] { f.windows.ReloadUnitValues(); };
+    QWidget* water = f.open(DataWindowKind::WaterTable);
+    QWidget* shaft = f.open(DataWindowKind::ShaftProperties);
     auto* depth = FormsFixture::field(water, "DataEdit1");
     auto* modulus = FormsFixture::field(shaft, "DataEdit7");
     EXPECT_EQ(depth->EditLabel()->text(), "&Depth of water table (ft)");
@@ -287,40 +288,43 @@ TEST(DataWindows, LabelsShowTheDocumentsUnitsAndFollowAUnitSwitch) {
 
 TEST(DataWindows, OneWindowOfEachKind) {
     FormsFixture f;
-    QWidget* first = f.open(DataFormKind::WaterTable);
-    QWidget* again = f.open(DataFormKind::WaterTable);
+    QWidget* first = f.open(DataWindowKind::WaterTable);
+    QWidget* again = f.open(DataWindowKind::WaterTable);
     EXPECT_EQ(first, again);
     EXPECT_EQ(f.area.subWindowList().size(), 1);
-    EXPECT_TRUE(f.close(DataFormKind::WaterTable));
-    EXPECT_NE(f.open(DataFormKind::WaterTable), nullptr);
+    EXPECT_TRUE(f.close(DataWindowKind::WaterTable));
+    EXPECT_NE(f.open(DataWindowKind::WaterTable), nullptr);
 }
 
 TEST(DataWindows, ActivatingAnotherWindowCommitsAndARefusedEntryKeepsItsWindowInFront) {
     FormsFixture f;
-    QWidget* water = f.open(DataFormKind::WaterTable);
+    QWidget* water = f.open(DataWindowKind::WaterTable);
     FormsFixture::type(FormsFixture::field(water, "DataEdit1"), "7*2");
-    f.open(DataFormKind::SafetyFactor); // the water table window is left
+    f.open(DataWindowKind::FactorOfSafety); // the water table window is left
     EXPECT_DOUBLE_EQ(f.document().WaterDepth, 14.0);
 
-    QWidget* factors = vorlan::app::openDataForm(f.context, DataFormKind::SafetyFactor);
+    QWidget* factors = f.form(DataWindowKind::FactorOfSafety);
     auto* side = FormsFixture::field(factors, "DataEdit1");
     FormsFixture::type(side, "0");
-    f.open(DataFormKind::WaterTable);
+    f.open(DataWindowKind::WaterTable);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.messagesShown(), std::vector<std::string>{"Entry must be greater than 0"});
-    EXPECT_EQ(f.area.activeSubWindow()->widget(), factors);
+    EXPECT_EQ(f.area.activeSubWindow()->widget(), f.windows.Window(DataWindowKind::FactorOfSafety));
     EXPECT_EQ(side->text(), "0"); // what the user typed is kept, not reloaded
     EXPECT_DOUBLE_EQ(f.document().SideSafetyFactor, 2.5);
 }
 
-TEST(DataWindows, ANewDocumentDiscardsTheWindowsWithoutWritingIntoIt) {
+TEST(DataWindows, ANewDocumentFollowsTheWindowsClosedWithoutWritingIntoIt) {
+    // The main window closes every window (each commits into its own document) before it
+    // replaces the document: nothing typed there reaches the new one.
     FormsFixture f;
-    QWidget* water = f.open(DataFormKind::WaterTable);
+    QWidget* water = f.open(DataWindowKind::WaterTable);
     FormsFixture::type(FormsFixture::field(water, "DataEdit1"), "9");
-    vorlan::app::discardDataWindows(f.context);
+    EXPECT_TRUE(f.close(DataWindowKind::WaterTable));
+    EXPECT_DOUBLE_EQ(f.document().WaterDepth, 9.0);
     f.commands.NewDocument();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(f.isOpen(DataFormKind::WaterTable));
+    EXPECT_FALSE(f.isOpen(DataWindowKind::WaterTable));
     EXPECT_DOUBLE_EQ(f.document().WaterDepth, 0.0);
 }
 

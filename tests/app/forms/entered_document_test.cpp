@@ -12,9 +12,9 @@
 
 namespace {
 
-using vorlan::app::DataFormKind;
+using vorlan::app::DataWindowKind;
 
-void typeInto(FormsFixture& f, DataFormKind kind, const char* field, const char* text) {
+void typeInto(FormsFixture& f, DataWindowKind kind, const char* field, const char* text) {
     QWidget* form = f.open(kind);
     FormsFixture::type(FormsFixture::field(form, field), text);
     QTest::keyClick(FormsFixture::field(form, field), Qt::Key_Return);
@@ -24,7 +24,7 @@ TEST(EnteredDocument, EveryValueTypedIsKeptThroughSaveAndReopen) {
     for (int units : {vorlan::model::kEnglishUnitSystem, vorlan::model::kSIUnitSystem}) {
         FormsFixture f;
         f.commands.SetUnitSystem(units);
-        auto* title = static_cast<vorlan::app::TdlgTitle*>(f.open(DataFormKind::ProjectTitle));
+        auto* title = static_cast<vorlan::app::TdlgTitle*>(f.open(DataWindowKind::Title));
         title->Memo()->setFocus();
         title->Memo()->clear();
         QTest::keyClicks(title->Memo(), "Pier 4, Route 9 bridge");
@@ -32,22 +32,22 @@ TEST(EnteredDocument, EveryValueTypedIsKeptThroughSaveAndReopen) {
             {"DataEdit1", "3"}, {"DataEdit2", "6"},   {"DataEdit3", "2.5"},    {"DataEdit4", "45"},
             {"DataEdit5", "5"}, {"DataEdit6", "1.5"}, {"DataEdit7", "4000000"}};
         for (const auto& [name, text] : shaft)
-            typeInto(f, DataFormKind::ShaftProperties, name, text);
-        typeInto(f, DataFormKind::WaterTable, "DataEdit1", "12.75");
-        typeInto(f, DataFormKind::SafetyFactor, "DataEdit1", "2.25");
-        typeInto(f, DataFormKind::SafetyFactor, "DataEdit2", "3.5");
+            typeInto(f, DataWindowKind::ShaftProperties, name, text);
+        typeInto(f, DataWindowKind::WaterTable, "DataEdit1", "12.75");
+        typeInto(f, DataWindowKind::FactorOfSafety, "DataEdit1", "2.25");
+        typeInto(f, DataWindowKind::FactorOfSafety, "DataEdit2", "3.5");
         auto* length =
-            static_cast<vorlan::app::TComputationModeForm*>(f.open(DataFormKind::ShaftLength));
+            static_cast<vorlan::app::TComputationModeForm*>(f.open(DataWindowKind::ShaftLength));
         length->UpliftButton()->click();
-        typeInto(f, DataFormKind::ShaftLength, "DataEdit1", "45.5");
-        typeInto(f, DataFormKind::ShaftLength, "deRCYCL", "0.85");
+        typeInto(f, DataWindowKind::ShaftLength, "DataEdit1", "45.5");
+        typeInto(f, DataWindowKind::ShaftLength, "deRCYCL", "0.85");
         auto* options =
-            static_cast<vorlan::app::TDlgOptions*>(f.open(DataFormKind::ControlOptions));
+            static_cast<vorlan::app::TDlgOptions*>(f.open(DataWindowKind::ControlOptions));
         options->FullTipButton()->click();
-        typeInto(f, DataFormKind::ControlOptions, "DataEdit1", "2");
-        for (DataFormKind kind :
-             {DataFormKind::ProjectTitle, DataFormKind::ShaftProperties, DataFormKind::WaterTable,
-              DataFormKind::SafetyFactor, DataFormKind::ShaftLength, DataFormKind::ControlOptions})
+        typeInto(f, DataWindowKind::ControlOptions, "DataEdit1", "2");
+        for (DataWindowKind kind : {DataWindowKind::Title, DataWindowKind::ShaftProperties,
+                                    DataWindowKind::WaterTable, DataWindowKind::FactorOfSafety,
+                                    DataWindowKind::ShaftLength, DataWindowKind::ControlOptions})
             ASSERT_TRUE(f.close(kind));
         EXPECT_TRUE(f.commands.Modified());
         EXPECT_TRUE(f.messages.Shown().empty());

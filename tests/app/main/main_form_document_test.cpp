@@ -182,8 +182,9 @@ TEST_F(MainFormTest, AFileThatFailsToOpenLeavesTheDocumentAsItWas) {
     EXPECT_EQ(form->Recent().Count(), 0); // no recent entry for a file not read
 }
 
-TEST_F(MainFormTest, RecentFilesKeepOneEntryPerFileAndShowBareNamesOfTheWorkingFolder) {
+TEST_F(MainFormTest, RecentFilesKeepOneEntryPerFileAndShowBareNamesOfTheDocumentsFolder) {
     start();
+    const fs::path workingFolder = fs::current_path();
     fs::create_directories(file("other"));
     fs::copy_file(pier4(), file("other/b.vrd"));
     ASSERT_TRUE(form->OpenFileName(file("other/b.vrd").string(), model::DocumentLayout::Current));
@@ -192,16 +193,18 @@ TEST_F(MainFormTest, RecentFilesKeepOneEntryPerFileAndShowBareNamesOfTheWorkingF
     EXPECT_EQ(form->Recent().Count(), 2);
     EXPECT_EQ(settings.Values().at("File1"), pier4().string());
     EXPECT_EQ(settings.Values().at("File2"), file("other/b.vrd").string());
-    // opening made the file's folder the working folder
-    EXPECT_EQ(fs::current_path(), folder_);
+    // opening leaves the program's working folder alone; the names are shown from the
+    // folder of the document last opened
+    EXPECT_EQ(fs::current_path(), workingFolder);
     form->FileMenuClick();
     EXPECT_TRUE(form->RecentActions()[0]->isVisible());
     EXPECT_EQ(form->RecentActions()[0]->text().toStdString(), "1 pier4.vrd");
-    // the working folder and all before it leave a name that holds it
+    // that folder and all before it leave a name that holds it
     EXPECT_EQ(form->RecentActions()[1]->text().toStdString(), "2 other/b.vrd");
-    fs::current_path(file("other"));
+    ASSERT_TRUE(form->OpenFileName(file("other/b.vrd").string(), model::DocumentLayout::Current));
     form->FileMenuClick();
-    EXPECT_EQ(form->RecentActions()[0]->text().toStdString(), "1 " + pier4().string());
+    EXPECT_EQ(form->RecentActions()[0]->text().toStdString(), "1 b.vrd");
+    EXPECT_EQ(form->RecentActions()[1]->text().toStdString(), "2 " + pier4().string());
     EXPECT_FALSE(form->RecentActions()[2]->isVisible());
 
     // the list comes back with the next start
@@ -209,7 +212,7 @@ TEST_F(MainFormTest, RecentFilesKeepOneEntryPerFileAndShowBareNamesOfTheWorkingF
     start();
     EXPECT_EQ(form->Recent().Count(), 2);
     form->RecentActions()[1]->trigger();
-    EXPECT_EQ(form->Document().FileName, file("other/b.vrd").string());
+    EXPECT_EQ(form->Document().FileName, pier4().string());
 }
 
 TEST_F(MainFormTest, RecentFilesOpenInTheCurrentLayoutWhateverTheDialogsFilter) {
@@ -346,30 +349,24 @@ TEST_F(MainFormTest, ClosingAsksAboutChangesAndWritesTheSettings) {
     EXPECT_EQ(settings.Values().at("Word Processor"), "/usr/bin/editor");
 }
 
-TEST_F(MainFormTest, WindowsOfAnotherFamilyCommitAndReloadThroughTheHooks) {
+TEST_F(MainFormTest, RegisteredWindowsCommitAndReloadThroughTheRegistry) {
     start({pier4().string()});
-    QWidget* plain = nullptr;
-    form->SetDataWindowFactory(DataWindowKind::WaterTable, [&plain](TMainForm&) {
-        plain = new QWidget;
-        plain->setWindowTitle("Water Table");
-        return plain;
+    ScriptedDataWindow* water = nullptr;
+    form->Windows().Register(DataWindowKind::WaterTable, [&] {
+        water = new ScriptedDataWindow(*form);
+        water->setWindowTitle("Water Table");
+        return water;
     });
-    bool accept = false;
-    int reloads = 0;
-    form->SetChildWindowHooks(
-        [&](QWidget* widget) -> std::optional<bool> {
-            if (widget != plain) return std::nullopt;
-            return accept;
-        },
-        [&](QWidget* widget) { reloads += widget == plain ? 1 : 0; });
     form->OpenDataWindow(DataWindowKind::WaterTable);
+    ASSERT_NE(water, nullptr);
+    water->accept = false;
     EXPECT_FALSE(form->CommitActiveChild());
     EXPECT_EQ(form->CompRunClick().outcome, RunOutcome::Refused);
     form->UnitsClick(model::kSIUnitSystem); // refused too: the window holds a bad value
     EXPECT_EQ(form->Document().UnitSystem(), model::kEnglishUnitSystem);
-    accept = true;
+    water->accept = true;
     form->UnitsClick(model::kSIUnitSystem);
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(water->reloads, 1);
     EXPECT_TRUE(form->CommitChildWindows());
 }
 

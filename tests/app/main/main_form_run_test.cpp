@@ -2,8 +2,8 @@
 #include "AboutBox.h"
 #include "AnalysisRun.h"
 #include "DecimalSeparator.h"
-#include "RunFiles.h"
 #include "TextEditor.h"
+#include "app/RunFiles.h"
 #include "main_form_fixture.h"
 
 #include <QAction>

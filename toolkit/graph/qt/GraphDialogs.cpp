@@ -1,5 +1,7 @@
 #include "GraphDialogs.h"
 
+#include "QtConversions.h"
+
 #include "GraphPalette.h"
 #include "QtCanvas.h"
 
@@ -14,15 +16,11 @@
 #include <QVBoxLayout>
 
 namespace vorlan::toolkit {
+
+using platform::fromQt;
+using platform::toQColor;
+using platform::toQt;
 namespace {
-
-QString toQt(const std::string& text) {
-    return platform::fromWindows1252(text);
-}
-
-QColor toQColor(platform::Color colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 // "&OK" at the left and "&Cancel" at the right of a row.
 QHBoxLayout* okCancelRow(QPushButton* ok, QPushButton* cancel) {

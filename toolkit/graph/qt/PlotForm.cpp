@@ -1,5 +1,7 @@
 #include "PlotForm.h"
 
+#include "QtConversions.h"
+
 #include "GraphDialogs.h"
 #include "GraphPalette.h"
 #include "GraphPicture.h"
@@ -21,19 +23,15 @@
 #include <map>
 
 namespace vorlan::toolkit {
+
+using platform::fromQt;
+using platform::toQColor;
+using platform::toQt;
 namespace {
 
 constexpr int kWindowFontHeight = 14; // "Times New Roman", 14 pixels
 constexpr int kLegendFontPixels = 15;
 constexpr int kFixedMenuItems = 14;
-
-QString toQt(const std::string& text) {
-    return platform::fromWindows1252(text);
-}
-
-QColor toQColor(platform::Color colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 platform::Point toPoint(QPoint point) {
     return {point.x(), point.y()};

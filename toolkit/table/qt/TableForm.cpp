@@ -1,10 +1,15 @@
 #include "TableForm.h"
 
+#include "QtConversions.h"
+
+#include "CellControls.h"
 #include "EntryErrors.h"
 #include "EnumColumn.h"
 #include "QtCanvas.h"
 #include "TableColumn.h"
+#include "TableEdits.h"
 #include "TableErrors.h"
+#include "TableGrid.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,19 +33,11 @@
 
 namespace vorlan::toolkit {
 
+using platform::fromQt;
+using platform::toQColor;
+using platform::toQt;
+
 namespace {
-
-constexpr int kRowHeight = 24;
-constexpr int kButtonWidth = 81;
-constexpr int kButtonHeight = 21;
-
-QString toQt(const std::string& text) {
-    return platform::fromWindows1252(text);
-}
-
-std::string fromQt(const QString& text) {
-    return platform::toWindows1252(text);
-}
 
 bool isInside(const QWidget* widget, const QWidget* ancestor) {
     return widget != nullptr && ancestor != nullptr &&
@@ -58,79 +55,6 @@ int dropDownWidth(const TEnumColumn& column, const QFont& font) {
 }
 
 } // namespace
-
-// The grid: refuses to move the cursor when the current cell's entry is rejected, and never
-// moves it onto a cell covered by an in-cell control.
-class TableGrid : public QTableWidget {
-public:
-    explicit TableGrid(TTableForm& form) : QTableWidget(&form), form_(form) {}
-
-    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
-
-protected:
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-        const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
-        if (!target.isValid() || target == currentIndex()) return target;
-        if (!form_.CanMoveTo(target.column(), target.row())) return currentIndex();
-        return target;
-    }
-
-    void mousePressEvent(QMouseEvent* event) override {
-        const QModelIndex target = indexAt(event->position().toPoint());
-        if (target.isValid() && target != currentIndex() &&
-            !form_.CanMoveTo(target.column(), target.row())) {
-            event->accept();
-            return;
-        }
-        QTableWidget::mousePressEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            form_.EnterPressed();
-            event->accept();
-            return;
-        }
-        QTableWidget::keyPressEvent(event);
-    }
-
-private:
-    TTableForm& form_;
-};
-
-// The cell editor: a line edit whose Enter key moves the cursor as the grid's Enter does.
-class CellEditorDelegate : public QStyledItemDelegate {
-public:
-    CellEditorDelegate(TTableForm& form, QObject* parent)
-        : QStyledItemDelegate(parent), form_(form) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor) editor->installEventFilter(const_cast<CellEditorDelegate*>(this));
-        editor_ = qobject_cast<QLineEdit*>(editor);
-        return editor;
-    }
-
-    // The open editor of the current cell, if any.
-    QLineEdit* Editor() const { return editor_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                form_.EnterPressed();
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(watched, event);
-    }
-
-private:
-    TTableForm& form_;
-    mutable QPointer<QLineEdit> editor_;
-};
 
 QString CommentsText(const std::string& comments) {
     QString text = toQt(comments);
@@ -152,22 +76,18 @@ TTableForm::TTableForm(TGridTable& table, TableFormServices services)
     if (!services_.runModal) services_.runModal = RunModalWindow;
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    grid_ = new TableGrid(*this);
-    delegate_ = new CellEditorDelegate(*this, grid_);
-    grid_->setItemDelegate(delegate_);
-    grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::AnyKeyPressed |
-                           QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    grid_->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->verticalHeader()->setHighlightSections(false);
-    grid_->setCornerButtonEnabled(false);
+    grid_ = new TableGrid({[this](int column, int row) { return CanMoveTo(column, row); },
+                           [this] { EnterPressed(); }},
+                          this);
+    controls_ =
+        new CellControls(*grid_, {[this] { return table_; }, [this] { return CommitCurrentCell(); },
+                                  [this](const std::string& message) { showError(message); },
+                                  [this](int column, int slot) {
+                                      // Entering a list makes its cell the current one.
+                                      const int row = FirstRowInView() + slot;
+                                      if (table_ && row < table_->RowCount())
+                                          SelectCell(column, row);
+                                  }});
     topLeft_ = new QLabel(grid_);
     topLeft_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     topLeft_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -208,12 +128,6 @@ TTableForm::~TTableForm() {
 
 QTableWidget* TTableForm::Grid() const {
     return grid_;
-}
-
-int TTableForm::margin() const {
-    const QScreen* screen = this->screen();
-    const int ppi = screen ? static_cast<int>(screen->logicalDotsPerInch()) : 96;
-    return ppi / 20;
 }
 
 QWidget* TTableForm::outerWindow() {
@@ -259,38 +173,6 @@ void TTableForm::Show(bool modal) {
     }
     show();
     raise();
-}
-
-void TTableForm::placeInsideArea() {
-    if (!subWindow_ || !services_.mdiArea) return;
-    const QWidget* viewport = services_.mdiArea->viewport();
-    const auto placed = [&] {
-        const QRect now = subWindow_->geometry();
-        return PlaceWindowInArea({now.left(), now.top(), now.right() + 1, now.bottom() + 1},
-                                 viewport->width(), viewport->height());
-    };
-    const WindowRect fitted = placed();
-    // Larger than the area: shortened to it as a drag of the long side's edge would be, so
-    // whole columns and rows stay in view with scroll bars for the rest. The other side may
-    // take the whole area, room for the scroll bar that appears.
-    const bool tooWide = fitted.width() < subWindow_->width();
-    const bool tooTall = fitted.height() < subWindow_->height();
-    if (tooWide || tooTall) {
-        layingOut_ = true;
-        subWindow_->move(fitted.left, fitted.top);
-        layingOut_ = false;
-        const DragEdge edge = tooWide && tooTall ? DragEdge::BottomRight
-                              : tooWide          ? DragEdge::Right
-                                                 : DragEdge::Bottom;
-        SnapToDraggedRect({fitted.left, fitted.top, fitted.left + viewport->width(),
-                           fitted.top + viewport->height()},
-                          edge);
-    }
-    const WindowRect inside = placed();
-    layingOut_ = true;
-    subWindow_->move(inside.left, inside.top);
-    lastOuterGeometry_ = subWindow_->geometry();
-    layingOut_ = false;
 }
 
 void TTableForm::opening() {
@@ -387,8 +269,7 @@ void TTableForm::showError(const std::string& message) {
 }
 
 QLineEdit* TTableForm::CellEditor() const {
-    if (!grid_->IsEditing()) return nullptr;
-    return delegate_->Editor();
+    return grid_->CellEditor();
 }
 
 QString TTableForm::currentCellText() const {
@@ -406,18 +287,15 @@ bool TTableForm::CommitCurrentCell() {
         return true;
     TColumn& column = table_->VisibleColumns(current.column());
     if (column.UsesControls()) return true;
-    const QString text = currentCellText();
     // A cell left as it is shown holds its value already: committing it again would mark an
     // unedited document modified each time the user only passed through the grid.
-    if (text == toQt(column.GetText(current.row()))) return true;
-    table_->SetChanged(true);
-    try {
-        column.SetText(current.row(), fromQt(text));
-    } catch (const std::exception& error) {
+    const QString text = currentCellText();
+    if (const EditError error =
+            TableEdits(*table_).CommitCell(current.column(), current.row(), fromQt(text))) {
         // The entry is refused: its message is shown and the cell keeps what was typed.
         if (QTableWidgetItem* item = grid_->item(current.row(), current.column()))
             item->setText(text);
-        showError(error.what());
+        showError(*error);
         return false;
     }
     refreshTexts();
@@ -495,7 +373,7 @@ void TTableForm::refreshCell(int columnIndex, int row) {
     if (position < 0) return;
     const TColumn& column = table_->VisibleColumns(position);
     if (column.UsesControls() || columnIndex == 0) {
-        syncControls(); // a new soil type renames the row's button
+        controls_->Sync(); // a new soil type renames the row's button
         if (column.UsesControls()) return;
     }
     if (row >= 0 && row < grid_->rowCount())
@@ -566,7 +444,7 @@ void TTableForm::refresh() {
     const int fixedWidth =
         FixedColumnWidth(metrics.horizontalAdvance(toQt(table_->TopLeft() + "  ")), ppi);
     grid_->verticalHeader()->setFixedWidth(fixedWidth + 1);
-    grid_->horizontalHeader()->setFixedHeight(std::max(1, headerRows) * kRowHeight);
+    grid_->horizontalHeader()->setFixedHeight(std::max(1, headerRows) * kGridRowHeight);
 
     const RowButtons buttons =
         RowButtonState(table_->MinRows(), table_->MaxRows(), table_->RowCount());
@@ -579,218 +457,20 @@ void TTableForm::refresh() {
     layOut();
 }
 
-void TTableForm::layOut() {
-    if (!table_ || layingOut_) return;
-    layingOut_ = true;
-    const int m = margin();
-    const int visibleCount = table_->VisibleColumnCount();
-    const int rowCount = table_->RowCount();
-    const bool verticalBar = shownRows_ < rowCount;
-    const bool horizontalBar = shownColumns_ < visibleCount;
-    grid_->setVerticalScrollBarPolicy(verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->setHorizontalScrollBarPolicy(horizontalBar ? Qt::ScrollBarAlwaysOn
-                                                      : Qt::ScrollBarAlwaysOff);
-    const int frame = 2 * grid_->frameWidth();
-    int gridWidth = frame + grid_->verticalHeader()->width();
-    const int firstColumn = FirstColumnInView();
-    for (int c = firstColumn; c < std::min(visibleCount, firstColumn + shownColumns_); ++c)
-        gridWidth += grid_->columnWidth(c);
-    if (verticalBar) gridWidth += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int gridHeight = frame + grid_->horizontalHeader()->height() + shownRows_ * kRowHeight;
-    if (horizontalBar) gridHeight += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    grid_->setGeometry(m, m, gridWidth, gridHeight);
-    topLeft_->setGeometry(grid_->frameWidth() + 2, grid_->frameWidth(),
-                          grid_->verticalHeader()->width() - 2,
-                          grid_->horizontalHeader()->height());
-    topLeft_->raise();
-
-    const int buttonsTop = grid_->geometry().bottom() + 1 + m;
-    btnAdd_->move(m, buttonsTop);
-    btnIns_->move(btnAdd_->geometry().right() + 1 + m, buttonsTop);
-    btnDel_->move(btnIns_->geometry().right() + 1 + m, buttonsTop);
-    const bool buttonsShown = !btnAdd_->isHidden();
-    const bool labelShown = !table_->Comments().empty();
-    lblComments_->setVisible(labelShown);
-    lblComments_->adjustSize();
-    const int labelTop = buttonsShown ? buttonsTop + kButtonHeight + m : buttonsTop;
-    lblComments_->move(m, labelTop);
-    const int imageTop = labelShown ? labelTop + lblComments_->height() + m : labelTop;
-    imgHelp_->move(m, imageTop);
-    const int clientBottom = imgHelp_->height() > 0 ? imageTop + imgHelp_->height() + m : imageTop;
-    int clientRight = std::max(grid_->geometry().right(), btnDel_->geometry().right()) + 1 + m;
-    if (labelShown) clientRight = std::max(clientRight, lblComments_->geometry().right() + 1 + m);
-    if (imgHelp_->width() > 0)
-        clientRight = std::max(clientRight, imgHelp_->geometry().right() + 1 + m);
-
-    clientSize_ = QSize(clientRight, clientBottom);
-    updateGeometry();
-    if (subWindow_) {
-        subWindow_->resize(subWindow_->sizeHint());
-        lastOuterGeometry_ = subWindow_->geometry();
-    } else {
-        resize(clientSize_);
-    }
-    placeControls();
-    layingOut_ = false;
-    if (table_ && table_->OnResize) table_->OnResize(*table_);
-    emit windowLaidOut();
-}
-
-void TTableForm::placeControls() {
-    if (!table_) return;
-    const int visibleCount = table_->VisibleColumnCount();
-    lists_.resize(static_cast<std::size_t>(visibleCount));
-    buttons_.resize(static_cast<std::size_t>(visibleCount));
-    const int firstRow = FirstRowInView();
-    const int firstColumn = FirstColumnInView();
-    const int rows = std::min(shownRows_, table_->RowCount() - firstRow);
-    for (int c = 0; c < visibleCount; ++c) {
-        TColumn& column = table_->VisibleColumns(c);
-        if (!column.UsesControls()) continue;
-        auto& lists = lists_[static_cast<std::size_t>(c)];
-        auto& buttons = buttons_[static_cast<std::size_t>(c)];
-        const bool isList = dynamic_cast<const TEnumColumn*>(&column) != nullptr;
-        if (rows < 1) {
-            column.ReleaseControls();
-            for (QComboBox* list : lists)
-                delete list;
-            for (QPushButton* button : buttons)
-                delete button;
-            lists.clear();
-            buttons.clear();
-            continue;
-        }
-        try {
-            column.AllocateControls(this, firstRow, rows);
-        } catch (const std::exception& error) {
-            showError(error.what());
-            continue;
-        }
-        const bool inView = c >= firstColumn && c < firstColumn + shownColumns_;
-        for (int k = 0; k < rows; ++k) {
-            const QModelIndex index = grid_->model()->index(firstRow + k, c);
-            const QRect cell = grid_->visualRect(index).adjusted(1, 1, -1, -1);
-            QWidget* widget = nullptr;
-            if (isList) {
-                while (static_cast<int>(lists.size()) <= k) {
-                    auto* list = new QComboBox(grid_->viewport());
-                    list->setEditable(false);
-                    list->setMaxVisibleItems(11);
-                    const int slot = static_cast<int>(lists.size());
-                    connect(list, &QComboBox::activated, this, [this, c, slot](int item) {
-                        if (!table_) return;
-                        try {
-                            auto& enumColumn = static_cast<TEnumColumn&>(table_->VisibleColumns(c));
-                            const int row = enumColumn.GetControl(slot).Tag;
-                            const bool differs = row >= 0 && row < enumColumn.RowCount() &&
-                                                 enumColumn.GetInteger(row) != item + 1;
-                            enumColumn.ChooseItem(slot, item);
-                            if (differs && table_) table_->SetChanged(true);
-                        } catch (const std::exception& error) {
-                            showError(error.what());
-                        }
-                    });
-                    list->installEventFilter(this);
-                    list->setProperty("vorlanColumn", c);
-                    list->setProperty("vorlanSlot", slot);
-                    lists.push_back(list);
-                }
-                widget = lists[static_cast<std::size_t>(k)];
-            } else {
-                while (static_cast<int>(buttons.size()) <= k) {
-                    auto* button = new QPushButton(grid_->viewport());
-                    button->setFocusPolicy(Qt::NoFocus);
-                    const int slot = static_cast<int>(buttons.size());
-                    connect(button, &QPushButton::clicked, this, [this, c, slot] {
-                        if (!table_ || !CommitCurrentCell()) return;
-                        try {
-                            auto& flexColumn =
-                                static_cast<TTableColumn&>(table_->VisibleColumns(c));
-                            flexColumn.ClickButton(slot);
-                        } catch (const std::exception& error) {
-                            showError(error.what());
-                        }
-                    });
-                    buttons.push_back(button);
-                }
-                widget = buttons[static_cast<std::size_t>(k)];
-            }
-            widget->setGeometry(cell);
-            widget->setVisible(inView && cell.isValid());
-            widget->raise();
-        }
-        while (static_cast<int>(lists.size()) > (isList ? rows : 0)) {
-            delete lists.back();
-            lists.pop_back();
-        }
-        while (static_cast<int>(buttons.size()) > (isList ? 0 : rows)) {
-            delete buttons.back();
-            buttons.pop_back();
-        }
-    }
-    syncControls();
-}
-
-void TTableForm::syncControls() {
-    if (!table_) return;
-    for (int c = 0; c < static_cast<int>(lists_.size()) && c < table_->VisibleColumnCount(); ++c) {
-        TColumn& column = table_->VisibleColumns(c);
-        if (!column.UsesControls() || !column.ControlsAllocated()) continue;
-        if (auto* enumColumn = dynamic_cast<TEnumColumn*>(&column)) {
-            auto& lists = lists_[static_cast<std::size_t>(c)];
-            for (int k = 0; k < static_cast<int>(lists.size()); ++k) {
-                QComboBox* list = lists[static_cast<std::size_t>(k)];
-                const QSignalBlocker blocker(list);
-                if (list->count() != static_cast<int>(enumColumn->Items.size())) {
-                    list->clear();
-                    for (const auto& item : enumColumn->Items)
-                        list->addItem(toQt(item));
-                }
-                const CellControl& slot = enumColumn->GetControl(k);
-                list->setCurrentIndex(slot.Tag >= 0 && slot.Tag < column.RowCount()
-                                          ? column.GetInteger(slot.Tag) - 1
-                                          : -1);
-            }
-        } else if (auto* flexColumn = dynamic_cast<TTableColumn*>(&column)) {
-            auto& buttons = buttons_[static_cast<std::size_t>(c)];
-            for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
-                const CellControl& slot = flexColumn->GetControl(k);
-                buttons[static_cast<std::size_t>(k)]->setText(
-                    toQt(slot.Tag >= 0 && slot.Tag < column.RowCount()
-                             ? flexColumn->ButtonCaption(slot.Tag)
-                             : slot.Caption));
-            }
-        }
-    }
-}
-
 std::vector<QComboBox*> TTableForm::DropDownLists(int visibleColumn) const {
-    if (visibleColumn < 0 || visibleColumn >= static_cast<int>(lists_.size())) return {};
-    return lists_[static_cast<std::size_t>(visibleColumn)];
+    return controls_->Lists(visibleColumn);
 }
 
 std::vector<QPushButton*> TTableForm::CellButtons(int visibleColumn) const {
-    if (visibleColumn < 0 || visibleColumn >= static_cast<int>(buttons_.size())) return {};
-    return buttons_[static_cast<std::size_t>(visibleColumn)];
-}
-
-void TTableForm::scrollTo(int firstColumn, int firstRow) {
-    grid_->horizontalScrollBar()->setValue(firstColumn);
-    grid_->verticalScrollBar()->setValue(firstRow);
+    return controls_->Buttons(visibleColumn);
 }
 
 void TTableForm::AddRowClick() {
     if (!table_ || !CommitCurrentCell()) return;
     suspended_ = true;
-    try {
-        if (shownRows_ == table_->RowCount())
-            shownRows_ = ShownRowsAfterGrowth(shownRows_, table_->RowCount(), table_->RowGroup());
-        table_->AddRowGroup();
-    } catch (const std::exception& error) {
-        showError(error.what());
-    }
+    const EditError error = TableEdits(*table_).AddRowGroup(shownRows_);
+    if (error) showError(*error);
     if (table_) {
-        table_->SetChanged(true);
         suspended_ = false;
         refresh();
         // New rows below the view: the last row becomes the bottom row in view.
@@ -804,28 +484,14 @@ void TTableForm::AddRowClick() {
 
 void TTableForm::InsertRowClick() {
     if (!table_ || !CommitCurrentCell()) return;
-    const int row = grid_->currentRow();
-    try {
-        if (row < 0 || row >= table_->RowCount()) throw ETableError("Grid.Row not in valid range");
-        table_->SetChanged(true);
-        if (shownRows_ == table_->RowCount())
-            shownRows_ = ShownRowsAfterGrowth(shownRows_, table_->RowCount(), table_->RowGroup());
-        table_->InsertRowGroup(row);
-    } catch (const std::exception& error) {
-        showError(error.what());
-    }
+    if (const EditError error = TableEdits(*table_).InsertRowGroup(grid_->currentRow(), shownRows_))
+        showError(*error);
 }
 
 void TTableForm::DeleteRowClick() {
     if (!table_ || !CommitCurrentCell()) return;
-    const int row = grid_->currentRow();
-    try {
-        if (row < 0 || row >= table_->RowCount()) throw ETableError("Grid.Row not in valid range");
-        table_->SetChanged(true);
-        table_->DeleteRowGroup(row);
-    } catch (const std::exception& error) {
-        showError(error.what());
-    }
+    if (const EditError error = TableEdits(*table_).DeleteRowGroup(grid_->currentRow()))
+        showError(*error);
 }
 
 void TTableForm::focusChanged(QWidget* old, QWidget* now) {
@@ -837,112 +503,6 @@ void TTableForm::focusChanged(QWidget* old, QWidget* now) {
     if (subWindow_ && services_.mdiArea && !isInside(now, this))
         services_.mdiArea->setActiveSubWindow(subWindow_); // back to the front
     grid_->setFocus();
-}
-
-bool TTableForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == subWindow_ && event->type() == QEvent::Resize && !layingOut_ && table_ &&
-        subWindow_->isVisible()) {
-        const QRect now = subWindow_->geometry();
-        const QRect before = lastOuterGeometry_;
-        if (before.isValid() && now != before) {
-            const bool left = now.left() != before.left();
-            const bool top = now.top() != before.top();
-            const bool right = now.right() != before.right();
-            const bool bottom = now.bottom() != before.bottom();
-            DragEdge edge = DragEdge::BottomRight;
-            if (top && left)
-                edge = DragEdge::TopLeft;
-            else if (top && right)
-                edge = DragEdge::TopRight;
-            else if (bottom && left)
-                edge = DragEdge::BottomLeft;
-            else if (bottom && right)
-                edge = DragEdge::BottomRight;
-            else if (top)
-                edge = DragEdge::Top;
-            else if (bottom)
-                edge = DragEdge::Bottom;
-            else if (left)
-                edge = DragEdge::Left;
-            else if (right)
-                edge = DragEdge::Right;
-            SnapToDraggedRect({now.left(), now.top(), now.right() + 1, now.bottom() + 1}, edge);
-        }
-        return false;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* list = qobject_cast<QComboBox*>(watched)) {
-            // Entering a list makes its cell the current one.
-            const int column = list->property("vorlanColumn").toInt();
-            const int slot = list->property("vorlanSlot").toInt();
-            const int row = FirstRowInView() + slot;
-            if (table_ && row < table_->RowCount()) SelectCell(column, row);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TTableForm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-}
-
-TableWindowMetrics TTableForm::SnapMetrics() const {
-    TableWindowMetrics metrics;
-    metrics.margin = margin();
-    const QWidget* outer = subWindow_ ? static_cast<const QWidget*>(subWindow_.data()) : this;
-    metrics.frameWidth = outer->width() - width();
-    metrics.frameHeight = outer->height() - height();
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    metrics.verticalScrollBarWidth = extent;
-    metrics.horizontalScrollBarHeight = extent;
-    metrics.columnWidths.push_back(grid_->verticalHeader()->width() + 2 * grid_->frameWidth());
-    for (int c = 0; c < grid_->columnCount(); ++c)
-        metrics.columnWidths.push_back(grid_->columnWidth(c));
-    metrics.rowHeight = kRowHeight;
-    metrics.headerRows = table_ ? std::max(1, table_->HeaderRowCount()) : 1;
-    metrics.dataRows = table_ ? table_->RowCount() : 0;
-    metrics.firstColumn = FirstColumnInView();
-    metrics.shownColumns = shownColumns_;
-    metrics.firstRow = FirstRowInView();
-    metrics.shownRows = shownRows_;
-    metrics.buttonSpan = btnDel_->geometry().right() + 1 - btnAdd_->geometry().left();
-    metrics.buttonHeight = kButtonHeight;
-    metrics.buttonsVisible = !btnAdd_->isHidden();
-    metrics.labelHeight = lblComments_->height();
-    metrics.labelVisible = table_ && !table_->Comments().empty();
-    metrics.imageHeight = imgHelp_->height();
-    return metrics;
-}
-
-void TTableForm::SnapToDraggedRect(const WindowRect& dragged, DragEdge edge) {
-    if (!table_) return;
-    SnapResult result;
-    try {
-        result = SnapWindow(SnapMetrics(), dragged, edge);
-    } catch (const std::exception&) {
-        return; // a grid of one column is not snapped
-    }
-    shownColumns_ = std::max(1, result.candidate.columnCount);
-    shownRows_ = std::max(0, result.candidate.rowCount);
-    layingOut_ = true;
-    scrollTo(result.candidate.firstColumn, result.candidate.firstRow);
-    layingOut_ = false;
-    layOut();
-    if (subWindow_) {
-        layingOut_ = true;
-        const QSize size = subWindow_->size();
-        const int left =
-            (edge == DragEdge::Left || edge == DragEdge::TopLeft || edge == DragEdge::BottomLeft)
-                ? dragged.right - size.width()
-                : dragged.left;
-        const int top =
-            (edge == DragEdge::Top || edge == DragEdge::TopLeft || edge == DragEdge::TopRight)
-                ? dragged.bottom - size.height()
-                : dragged.top;
-        subWindow_->move(left, top);
-        lastOuterGeometry_ = subWindow_->geometry();
-        layingOut_ = false;
-    }
 }
 
 TableWindowFactory MakeTableWindowFactory(TableFormServices services) {

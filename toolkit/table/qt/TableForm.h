@@ -11,8 +11,8 @@
 // window) is a window of its own run by `runModal`. A window frees itself when it closes.
 #include "GridTable.h"
 #include "MessageService.h"
-#include "TableFormController.h"
 #include "TableWindow.h"
+#include "TableWindowRules.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -30,7 +30,7 @@ class QTableWidget;
 
 namespace vorlan::toolkit {
 
-class CellEditorDelegate;
+class CellControls;
 class TableGrid;
 
 struct TableFormServices {
@@ -115,10 +115,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kButtonWidth = 81;
+    static constexpr int kButtonHeight = 21;
+
     void opening();
     // A new window moved (and only when larger, shrunk) into the MDI area's visible part.
     void placeInsideArea();
@@ -127,8 +129,6 @@ private:
     void refreshTexts();
     void layOut();
     void placeControls();
-    void syncControls();
-    void releaseControls();
     void focusChanged(QWidget* old, QWidget* now);
     void showError(const std::string& message);
     int visiblePositionOf(int columnIndex) const;
@@ -151,7 +151,7 @@ private:
     QSize clientSize_{200, 100};
 
     TableGrid* grid_ = nullptr;
-    CellEditorDelegate* delegate_ = nullptr;
+    CellControls* controls_ = nullptr;
     QLabel* topLeft_ = nullptr;
     QPushButton* btnAdd_ = nullptr;
     QPushButton* btnIns_ = nullptr;
@@ -159,9 +159,6 @@ private:
     QLabel* lblComments_ = nullptr;
     QLabel* imgHelp_ = nullptr;
     QPointer<QMdiSubWindow> subWindow_;
-    // In-cell widgets per visible column: drop-down lists or buttons, one per slot.
-    std::vector<std::vector<QComboBox*>> lists_;
-    std::vector<std::vector<QPushButton*>> buttons_;
 };
 
 // The factory the front-end installs with TGridTable::SetWindowFactory.

@@ -2,7 +2,7 @@
 // them, its unit switch reloads them, and the elevation view is made at start-up.
 #include "main_form_fixture.h"
 
-#include "DataChildWindow.h"
+#include "DataWindowRegistry.h"
 #include "ElevationView.h"
 #include "RegisterDataWindows.h"
 #include "TDataEdit.h"

@@ -1,4 +1,4 @@
-#include "TableFormController.h"
+#include "TableWindowRules.h"
 
 #include "TableErrors.h"
 
@@ -223,6 +223,27 @@ SnapResult SnapWindow(const TableWindowMetrics& metrics, const WindowRect& dragg
     else
         result.rect.right = dragged.left + result.candidate.width;
     return result;
+}
+
+DragEdge EdgeDragged(const WindowRect& before, const WindowRect& now) {
+    const bool left = now.left != before.left;
+    const bool top = now.top != before.top;
+    const bool right = now.right != before.right;
+    const bool bottom = now.bottom != before.bottom;
+    if (top && left) return DragEdge::TopLeft;
+    if (top && right) return DragEdge::TopRight;
+    if (bottom && left) return DragEdge::BottomLeft;
+    if (bottom && right) return DragEdge::BottomRight;
+    if (top) return DragEdge::Top;
+    if (bottom) return DragEdge::Bottom;
+    if (left) return DragEdge::Left;
+    if (right) return DragEdge::Right;
+    return DragEdge::BottomRight;
+}
+
+WindowOrigin SnappedOrigin(const WindowRect& dragged, DragEdge edge, int width, int height) {
+    return {movesLeft(edge) ? dragged.right - width : dragged.left,
+            movesTop(edge) ? dragged.bottom - height : dragged.top};
 }
 
 } // namespace vorlan::toolkit

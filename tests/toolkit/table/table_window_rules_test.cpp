@@ -1,7 +1,7 @@
 // The table window's decisions without a window: Enter, row buttons, rows shown, and the
 // snapping of the window to whole columns and rows with its cost rule.
 #include "TableErrors.h"
-#include "TableFormController.h"
+#include "TableWindowRules.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using namespace vorlan::toolkit;
 
 namespace {
 
-TEST(TableFormControllerTest, EnterRunsDownThenOnAndPassesOverControlColumns) {
+TEST(TableWindowRulesTest, EnterRunsDownThenOnAndPassesOverControlColumns) {
     // Soil layer table: grid column 1 a drop-down list, 2 depth, 3 buttons, 4 and 5 values.
     const std::vector<bool> soil{false, true, false, true, true};
     struct Case {
@@ -31,7 +31,7 @@ TEST(TableFormControllerTest, EnterRunsDownThenOnAndPassesOverControlColumns) {
     EXPECT_EQ(NextCellOnEnter({1, 1}, 1, 2, {false}), (GridCell{1, 1})) << "nothing to edit";
 }
 
-TEST(TableFormControllerTest, RowButtonsAndShownRows) {
+TEST(TableWindowRulesTest, RowButtonsAndShownRows) {
     struct Case {
         int minRows, maxRows, rows;
         RowButtons expected;
@@ -58,7 +58,7 @@ TEST(TableFormControllerTest, RowButtonsAndShownRows) {
     EXPECT_EQ(FixedColumnWidth(50, 96), 50);
 }
 
-TEST(TableFormControllerTest, SnapCostIsTheOverhangingArea) {
+TEST(TableWindowRulesTest, SnapCostIsTheOverhangingArea) {
     struct Case {
         int w, h, W, H;
         long long cost;
@@ -95,7 +95,7 @@ TableWindowMetrics fifteenLayers() {
     return m;
 }
 
-TEST(TableFormControllerTest, TheFourCandidateLayoutsByHand) {
+TEST(TableWindowRulesTest, TheFourCandidateLayoutsByHand) {
     // Base width 8 + 2 x 4 = 16, least width 16 + 251 = 267; base height 21 + 4 + 30 + 8 + 5
     // = 68. Dragging the bottom-right corner to 400 x 300:
     const auto c = SnapCandidates(fifteenLayers(), 400, 300, DragEdge::BottomRight);
@@ -120,7 +120,7 @@ TEST(TableFormControllerTest, TheFourCandidateLayoutsByHand) {
     EXPECT_EQ(c[3].rowCount, 5);
 }
 
-TEST(TableFormControllerTest, TheCheapestCandidateWinsAndTheDraggedEdgesMove) {
+TEST(TableWindowRulesTest, TheCheapestCandidateWinsAndTheDraggedEdgesMove) {
     struct Case {
         const char* what;
         WindowRect dragged;
@@ -169,7 +169,7 @@ TEST(TableFormControllerTest, TheCheapestCandidateWinsAndTheDraggedEdgesMove) {
     }
 }
 
-TEST(TableFormControllerTest, ScrolledWindowsKeepTheirRowsInRange) {
+TEST(TableWindowRulesTest, ScrolledWindowsKeepTheirRowsInRange) {
     TableWindowMetrics m = fifteenLayers();
     m.firstRow = 12; // rows 12..14 in view; six rows would run past the last
     const SnapResult result = SnapWindow(m, {0, 0, 400, 300}, DragEdge::Bottom);
@@ -177,7 +177,7 @@ TEST(TableFormControllerTest, ScrolledWindowsKeepTheirRowsInRange) {
     EXPECT_EQ(result.candidate.firstRow, 9);
 }
 
-TEST(TableFormControllerTest, AGridOfOneColumnCannotBeSnapped) {
+TEST(TableWindowRulesTest, AGridOfOneColumnCannotBeSnapped) {
     TableWindowMetrics m = fifteenLayers();
     m.columnWidths = {40};
     try {
@@ -190,7 +190,7 @@ TEST(TableFormControllerTest, AGridOfOneColumnCannotBeSnapped) {
 
 // A new window opened beside others ran past the right edge of the MDI area behind a scroll
 // bar: it is moved back in, and shortened only on a side longer than the area.
-TEST(TableFormControllerTest, ANewWindowIsPlacedInsideTheArea) {
+TEST(TableWindowRulesTest, ANewWindowIsPlacedInsideTheArea) {
     const struct {
         const char* what;
         WindowRect window;
@@ -216,6 +216,39 @@ TEST(TableFormControllerTest, ANewWindowIsPlacedInsideTheArea) {
         EXPECT_EQ(placed.right, c.placed.right) << c.what;
         EXPECT_EQ(placed.bottom, c.placed.bottom) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableWindowRulesTest, TheDraggedEdgeIsToldFromTheSidesThatMoved) {
+    const WindowRect before{10, 20, 110, 220};
+    struct Case {
+        WindowRect now;
+        DragEdge edge;
+    };
+    const Case cases[] = {
+        {{0, 20, 110, 220}, DragEdge::Left},       {{10, 20, 130, 220}, DragEdge::Right},
+        {{10, 5, 110, 220}, DragEdge::Top},        {{10, 20, 110, 250}, DragEdge::Bottom},
+        {{0, 5, 110, 220}, DragEdge::TopLeft},     {{10, 5, 130, 220}, DragEdge::TopRight},
+        {{0, 20, 110, 250}, DragEdge::BottomLeft}, {{10, 20, 130, 250}, DragEdge::BottomRight},
+        {before, DragEdge::BottomRight}, // nothing moved: the usual corner
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EdgeDragged(before, c.now), c.edge)
+            << c.now.left << "," << c.now.top << "," << c.now.right << "," << c.now.bottom;
+}
+
+TEST(TableWindowRulesTest, TheSnappedWindowKeepsTheSidesNotDragged) {
+    // Dragged to 10,20 - 110,220 and snapped to 80 x 150: a dragged left or top side gives
+    // way (110 - 80 = 30, 220 - 150 = 70), the others stay.
+    const WindowRect dragged{10, 20, 110, 220};
+    EXPECT_EQ(SnappedOrigin(dragged, DragEdge::BottomRight, 80, 150), (WindowOrigin{10, 20}));
+    EXPECT_EQ(SnappedOrigin(dragged, DragEdge::Left, 80, 150), (WindowOrigin{30, 20}));
+    EXPECT_EQ(SnappedOrigin(dragged, DragEdge::TopRight, 80, 150), (WindowOrigin{10, 70}));
+    EXPECT_EQ(SnappedOrigin(dragged, DragEdge::TopLeft, 80, 150), (WindowOrigin{30, 70}));
+    EXPECT_EQ(SnappedOrigin(dragged, DragEdge::BottomLeft, 80, 150), (WindowOrigin{30, 20}));
 }
 
 } // namespace

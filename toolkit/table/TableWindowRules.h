@@ -115,4 +115,17 @@ WindowRect PlaceWindowInArea(const WindowRect& window, int areaWidth, int areaHe
 // 2 columns in grid" for a grid of fewer than two columns.
 SnapResult SnapWindow(const TableWindowMetrics& metrics, const WindowRect& dragged, DragEdge edge);
 
+// The border the user dragged, told from the window's rectangle before and after: a corner
+// when two neighbouring sides moved; the bottom-right corner when nothing can be told.
+DragEdge EdgeDragged(const WindowRect& before, const WindowRect& now);
+
+// Where a window snapped to `width` x `height` after a drag of `edge` stands: the sides
+// dragged are the ones that give way, the opposite sides stay where the user left them.
+struct WindowOrigin {
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const WindowOrigin&, const WindowOrigin&) = default;
+};
+WindowOrigin SnappedOrigin(const WindowRect& dragged, DragEdge edge, int width, int height);
+
 } // namespace vorlan::toolkit
