@@ -20,10 +20,10 @@ namespace vorlan::app {
 
 using toolkit::TGraphPlot;
 
-// "An error occured in running the main program.": what the user sees when a plot data file
+// "An error occurred in running the main program.": what the user sees when a plot data file
 // cannot be read after a run.
 inline constexpr const char* kPlotFileErrorMessage =
-    "An error occured in running the main program.";
+    "An error occurred in running the main program.";
 
 class ResultGraphs {
 public:
@@ -37,7 +37,7 @@ public:
     // Reads the plot data file written by the engine into the graphs and stores the number
     // of settlement curves in the document. False when the file cannot be opened, holds a
     // token that is not a number where one is expected, or ends before the reading is done;
-    // then "An error occured in running the main program." is shown when `reportErrors` is
+    // then "An error occurred in running the main program." is shown when `reportErrors` is
     // set, and the graphs keep what was filled before the fault.
     bool LoadPlotFile(const std::string& fileName, bool reportErrors);
 
