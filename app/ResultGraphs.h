@@ -5,8 +5,10 @@
 // diameter. The main window owns one set for the life of the process; the graph windows
 // and the command-line pictures draw them. No widgets here.
 #include "GraphPlot.h"
+#include "MeasuredCurve.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace vorlan::platform {
@@ -67,8 +69,16 @@ public:
     // Points of every load-settlement curve: the origin and 15 points of the curve.
     static constexpr int kSettlementPointCount = 16;
 
+    // The measured load test shown on the load-settlement graphs (averaged and combined) as
+    // points with their own marker and legend entry, kept through later readings of the plot
+    // data; nothing takes it off.
+    void SetMeasuredCurve(std::optional<MeasuredLoadTest> test);
+    const std::optional<MeasuredLoadTest>& MeasuredCurve() const { return measured_; }
+
 private:
     void readPlotData(const std::string& fileName);
+    void placeMeasuredCurve();
+    std::optional<MeasuredLoadTest> measured_;
 
     model::DocumentCommands& commands_;
     platform::MessageService& messages_;
