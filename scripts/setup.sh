@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev libben
           qt6-base-dev libgl-dev
           fonts-liberation
           clang-14 libclang-rt-14-dev cmark cmark-gfm
-          locales)
+          locales pybind11-dev python3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

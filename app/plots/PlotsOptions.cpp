@@ -7,6 +7,7 @@ namespace vorlan::app {
 
 const char* const kPlotsUsage =
     "Usage: vorlan-plots [options] DOCUMENT.vrd PLOTDATA.vrp OUTDIR\n"
+    "       vorlan-plots --chart DESCRIPTION PICTURE.png   (the charts of vorlan-run's studies)\n"
     "Draws the result graphs of an analysis as PNG pictures in OUTDIR, with the soil layers\n"
     "of the document beside the depth graphs, and prints the path of every picture.\n"
     "\n"

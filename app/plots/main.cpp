@@ -6,6 +6,7 @@
 #include "PlotsOptions.h"
 #include "ResultGraphs.h"
 #include "ResultPictures.h"
+#include "StudyCharts.h"
 
 #include <QGuiApplication>
 
@@ -29,6 +30,13 @@ constexpr int kExitCannotWrite = 73;
 
 int main(int argc, char** argv) {
     using namespace vorlan;
+    // the charts of vorlan-run's studies
+    if (argc == 4 && std::string(argv[1]) == "--chart") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(reportQtMessage);
+        QGuiApplication application(argc, argv);
+        return app::studyChartCommand(argv[2], argv[3]);
+    }
     std::string error;
     const auto options =
         app::parsePlotsOptions(std::vector<std::string>(argv + 1, argv + argc), error);

@@ -7,6 +7,9 @@ namespace vorlan::runner {
 const char* const kRunnerUsage =
     "Usage: vorlan-run [--verbose] [--plots DIR] FILE.vrd\n"
     "       vorlan-run [-j N] [--csv DIR] [--json FILE] [--details DIR] FILE.vrd|FOLDER...\n"
+    "       vorlan-run --vary SPEC[,SPEC...] [--csv DIR] [--json FILE] [--plots DIR] FILE.vrd\n"
+    "       vorlan-run --monte-carlo N --cov NAME=COV[,...] [--seed S] [-j N] [--csv DIR]\n"
+    "                  [--json FILE] [--plots DIR] FILE.vrd\n"
     "Analyses drilled-shaft problems with the Vorlan engine, as the desktop program does:\n"
     "the report (.vro), plot data (.vrp) and run notes (.vrr) of every document are written\n"
     "beside it. One document alone is run through Vorlan2012_DLL.so (from this program's\n"
@@ -24,7 +27,18 @@ const char* const kRunnerUsage =
     "                 output)\n"
     "  --details DIR  write the calculation behind the numbers: per document and diameter\n"
     "                 the one-foot steps and the zone and weights behind every QB\n"
-    "  -j N           analyse N documents at a time (default: every core)\n"
+    "  -j N           analyse N documents (or study samples) at a time (default: every core)\n"
+    "  --vary SPECS   sensitivity, one value at a time: NAME=20% (plus and minus 20 %) or\n"
+    "                 NAME=LOW:HIGH (in the problem's units); NAME is a value of the problem\n"
+    "                 (wtd, ec, p, length, fst, fsb, ...) or of a layer (layer2.cu, layer3.phi,\n"
+    "                 layer1.n, ...); the change of the design length (design load given) or of\n"
+    "                 QU at the proposed length per diameter, as a table, CSV, JSON and a\n"
+    "                 tornado chart (beside the document unless --csv, --json, --plots say)\n"
+    "  --monte-carlo N  N analyses with the --cov values drawn from lognormal distributions\n"
+    "                 (mean as entered): mean, standard deviation and 5, 50 and 95 %\n"
+    "                 percentiles, every sample in CSV, a histogram per diameter\n"
+    "  --cov SPECS    NAME=COV[,...]: the coefficients of variation, e.g. layer2.cu=0.3\n"
+    "  --seed S       the seed of the draws (default 1); the same seed gives the same numbers\n"
     "  --help         show this text\n"
     "\n"
     "Exit status: the engine's result, the worst of all documents (0 clean, 2 or 4\n"
@@ -94,6 +108,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.verbose = true;
             continue;
         }
+        if (parseStudyOption(arguments, i, options.study, error)) {
+            if (!error.empty()) return std::nullopt;
+            continue;
+        }
         bool found = false;
         std::string value;
         for (const FolderOption& folder : folders) {
@@ -131,6 +149,8 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         error = "no document given";
         return std::nullopt;
     }
+    error = checkStudyOptions(options.study, options.documents.size());
+    if (!error.empty()) return std::nullopt;
     if (!options.plotsFolder.empty() && options.documents.size() != 1) {
         error = "--plots draws the pictures of one document at a time";
         return std::nullopt;

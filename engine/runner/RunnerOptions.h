@@ -1,6 +1,8 @@
 // The command line of vorlan-run.
 #pragma once
 
+#include "StudyOptions.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +18,11 @@ struct RunnerOptions {
     std::string jsonFile;               // --json: one JSON document, "-" for standard output
     std::string detailsFolder;          // --details: the calculation behind the numbers
     int jobs = 0;                       // -j: threads of a batch, 0 for every core
+    StudyOptions study;                 // --vary, --monte-carlo: a study of one document
 
     // Only the run the desktop program makes: one document, no exports.
     bool plainRun() const {
-        return documents.size() == 1 && csvFolder.empty() && jsonFile.empty() &&
+        return documents.size() == 1 && !study.any() && csvFolder.empty() && jsonFile.empty() &&
                detailsFolder.empty();
     }
 };

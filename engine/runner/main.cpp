@@ -13,6 +13,7 @@
 #include "ReturnCodes.h"
 #include "RunPictures.h"
 #include "RunnerOptions.h"
+#include "StudyRun.h"
 #include "vorlan/Exports.h"
 
 #include <dlfcn.h>
@@ -228,6 +229,9 @@ int main(int argc, char** argv) {
         std::cout << kRunnerUsage;
         return 0;
     }
+    if (options->study.any())
+        return vorlan::runner::runStudy(*options, ownFolder(), std::cout, std::cerr,
+                                        isatty(STDERR_FILENO) == 1 ? &std::cerr : nullptr);
 
     std::vector<fs::path> documents;
     for (const std::string& argument : options->documents) {

@@ -164,6 +164,10 @@ int RecordReader::readInteger(std::string_view item) {
 }
 
 float RecordReader::readReal(std::string_view item) {
+    return static_cast<float>(readDouble(item));
+}
+
+double RecordReader::readDouble(std::string_view item) {
     const std::string_view token = nextToken(item);
     if (!isRealNumber(token)) fail(item, "a number is expected, found " + shown(token));
     std::string normal(token[0] == '+' ? token.substr(1) : token);
@@ -182,7 +186,7 @@ float RecordReader::readReal(std::string_view item) {
     }
     if (!std::isfinite(value) || std::fabs(value) > FLT_MAX)
         fail(item, "the number " + shown(token) + " is out of range");
-    return static_cast<float>(value);
+    return value;
 }
 
 } // namespace vorlan::engine

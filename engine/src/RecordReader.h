@@ -28,6 +28,8 @@ public:
 
     int readInteger(std::string_view item);
     float readReal(std::string_view item);
+    // A real item at double precision, refused exactly as readReal refuses it.
+    double readDouble(std::string_view item);
 
     // Line number (from 1) of the line read last; 0 before the first.
     int lineNumber() const { return lineNumber_; }

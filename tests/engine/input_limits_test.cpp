@@ -44,7 +44,9 @@ TEST(InputLimitsTest, ValuesAreCheckedAtTheirBounds) {
         {LimitedValue::Rqd, 100.0, true},
         {LimitedValue::Rqd, 100.5, false},
         {LimitedValue::Rqd, -1.0, false},
-        {LimitedValue::MaxEndBearing, -1.0, false},
+        // A negative maximum end bearing forces its magnitude as the unit base resistance.
+        {LimitedValue::MaxEndBearing, -5.0, true},
+        {LimitedValue::MaxEndBearing, kNaN, false},
         {LimitedValue::ProposedLength, -5.0, false},
         {LimitedValue::ProposedLength, 0.0, false},
         {LimitedValue::ProposedLength, 40.0, true},

@@ -2,6 +2,7 @@
 // program run on scratch copies of the fixtures.
 #include "engine_test_support.h"
 #include "json_reader.h"
+#include "runner_process.h"
 #include "temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -24,28 +25,10 @@ using Scratch = engine::testing::TemporaryFolder;
 using testing::Json;
 using testing::JsonReader;
 
-const std::string kRunner = VORLAN_BIN_DIR "/vorlan-run";
+using Outcome = engine::testing::RunnerOutcome;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-// Runs vorlan-run with the arguments (each one quoted) from the scratch folder.
 Outcome run(const Scratch& scratch, const std::vector<std::string>& arguments) {
-    std::string command = "cd '" + scratch.path().string() + "' && '" + kRunner + "'";
-    for (const std::string& argument : arguments)
-        command += " '" + argument + "'";
-    command += " 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        outcome.out.append(buffer, n);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return engine::testing::runRunner(scratch, arguments);
 }
 
 TEST(RunnerBatch, SummaryShowsSiLengthsToTheMillimetre) {

@@ -76,4 +76,14 @@ if [ -x "$prefix/bin/vorlan2012" ]; then
     fail "the installed vorlan2012 stopped on start with status $status"
   }
 fi
+# The Python module, when the build made it: in the prefix's dist-packages, importable by
+# the interpreter the build used and able to analyse the document.
+if [ -d "$build/python/vorlan" ]; then
+  module="$(ls -d "$prefix"/lib/python3*/dist-packages/vorlan 2>/dev/null | head -n 1)"
+  [ -n "$module" ] && [ -e "$module/__init__.py" ] || fail "the Python module vorlan was not installed"
+  python="$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+  (cd "$scratch" && PYTHONPATH="$(dirname "$module")" "${python:-python3}" -c \
+    "import sys, vorlan; sys.exit(vorlan.analyse(sys.argv[1]).code)" "$job/pier4.vrd") ||
+    fail "the installed Python module did not analyse pier4.vrd"
+fi
 echo "install test: installed layout complete, no RPATH, vorlan-run analysed pier4.vrd"

@@ -37,7 +37,8 @@ enum class LimitedValue {
     RockCoreModulus,  // elastic modulus of the rock core of weak rock
     Rqd,              // rock quality designation, percent
     MaxSideFriction,  // maximum side friction of a layer (0: no limit)
-    MaxEndBearing,    // maximum end bearing of a layer (0: no limit)
+    MaxEndBearing,    // maximum end bearing of a layer (0: no limit; below 0: its magnitude is
+                      // the unit base resistance, so any finite number is valid)
     ProposedLength,   // proposed shaft length (the length is given)
     DesignLoad,       // design load (the load is given)
 };
@@ -60,6 +61,8 @@ struct InputLimit {
 
 inline constexpr LimitBound kAboveZero{0.0, false};
 inline constexpr LimitBound kNotBelowZero{0.0, true};
+// No lower limit: every finite number is valid.
+inline constexpr LimitBound kAnyNumber{-1.0e308, true};
 
 inline constexpr std::array<InputLimit, 19> kInputLimits{{
     {LimitedValue::LayerBottom, "Depth at Bottom of each Layer", kAboveZero, std::nullopt,
@@ -92,8 +95,9 @@ inline constexpr std::array<InputLimit, 19> kInputLimits{{
      "RQD must be from 0 to 100 %."},
     {LimitedValue::MaxSideFriction, "Max. Side Friction", kNotBelowZero, std::nullopt,
      "The maximum side friction must not be below 0 (0 means no limit)."},
-    {LimitedValue::MaxEndBearing, "Max. End Bearing", kNotBelowZero, std::nullopt,
-     "The maximum end bearing must not be below 0 (0 means no limit)."},
+    {LimitedValue::MaxEndBearing, "Max. End Bearing", kAnyNumber, std::nullopt,
+     "The maximum end bearing must be a number (0 means no limit; a negative value is "
+     "taken as the unit base resistance)."},
     {LimitedValue::ProposedLength, "Proposed Shaft Length", kAboveZero, std::nullopt,
      "The proposed shaft length must be greater than 0."},
     {LimitedValue::DesignLoad, "Design Load", kAboveZero, std::nullopt,

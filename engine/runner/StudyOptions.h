@@ -1,0 +1,30 @@
+// The study options of vorlan-run: --vary, --monte-carlo, --cov and --seed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vorlan::runner {
+
+struct StudyOptions {
+    std::string vary;        // --vary SPEC[,SPEC...]
+    bool monteCarlo = false; // --monte-carlo N given
+    std::size_t samples = 0; // N
+    std::string cov;         // --cov NAME=COV[,...]
+    std::uint64_t seed = 1;  // --seed S
+    bool seedGiven = false;
+
+    bool any() const { return !vary.empty() || monteCarlo || !cov.empty() || seedGiven; }
+};
+
+// Takes the study option at arguments[i] (and its value) when it is one: true then, with
+// `error` set when its value is wrong. False for any other argument.
+bool parseStudyOption(const std::vector<std::string>& arguments, std::size_t& i,
+                      StudyOptions& options, std::string& error);
+
+// What is wrong with the study options taken together ("" when nothing).
+std::string checkStudyOptions(const StudyOptions& options, std::size_t documentCount);
+
+} // namespace vorlan::runner
