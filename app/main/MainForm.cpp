@@ -12,6 +12,7 @@
 #include "SoilTables.h"
 #include "TextEditor.h"
 
+#include "MeasuredCurve.h"
 #include "PlotForm.h"
 #include "TableForm.h"
 
@@ -310,6 +311,18 @@ void TMainForm::createMenus() {
         graphActions_.emplace_back(item, graph);
         if (i == 2 || i == 5 || i == 7) graphicsMenu_->addSeparator();
     }
+    graphicsMenu_->addSeparator();
+    connect(
+        addAction(graphicsMenu_, "mMeasured", "Add &Measured Curve…", nullptr), &QAction::triggered,
+        this, [this] {
+            if (!AddMeasuredCurve(*graphs_, Document().FileName,
+                                  {*services_.dialogs, *services_.settings, *services_.messages}))
+                return;
+            // The windows' axes are set when they open: reopened, they take the points in.
+            toolkit::CloseGraphWindow(graphs_->pltCombinedSettle);
+            toolkit::CloseGraphWindow(graphs_->pltAxial);
+            ShowGraph(graphs_->pltAxial);
+        });
     connect(graphicsMenu_, &QMenu::aboutToShow, this, &TMainForm::GraphicsMenuClick);
 
     // Window
@@ -562,6 +575,8 @@ void TMainForm::ShowGraph(toolkit::TGraphPlot& graph) {
     toolkit::PlotFormServices plotServices;
     plotServices.messages = services_.messages;
     plotServices.runDialog = services_.runDialog;
+    plotServices.settings = services_.settings;
+    plotServices.pictureFolder = [this] { return FolderOf(Document().FileName); };
     toolkit::ShowGraphWindow(graph, *mdi_, plotServices);
 }
 
@@ -600,6 +615,7 @@ void TMainForm::afterDocumentReplaced() {
                 model::DocumentValuesMessage(model::CheckDocumentValues(Document()));
             !values.empty())
             services_.messages->ShowInformation(values, Document().FileName);
+    RestoreMeasuredCurve(*graphs_, Document().FileName, *services_.settings);
     const std::string plotFile = PlotFileName(Document().FileName);
     SetPlotDataLoaded(!commands_->IsUntitled() && fileExists(plotFile) &&
                       graphs_->LoadPlotFile(plotFile, false));
@@ -790,6 +806,7 @@ void TMainForm::GraphicsMenuClick() {
     const bool enabled = plotDataLoaded_ && fileExists(PlotFileName(Document().FileName));
     for (const auto& [action, graph] : graphActions_)
         action->setEnabled(enabled);
+    Action("mMeasured")->setEnabled(enabled);
     if (Document().SettlementCurveCount == 0)
         for (const char* name : {"mUpper", "mLower", "mCombinedSettle"})
             Action(name)->setEnabled(false);
