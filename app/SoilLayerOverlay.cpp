@@ -2,6 +2,8 @@
 
 #include "SoilTables.h"
 
+#include <vorlan/SoilType.h>
+
 #include <array>
 
 namespace vorlan::app {
@@ -18,8 +20,8 @@ std::optional<SoilLayerLabel> soilLayerLabel(int soilType) {
                                                           {" ROCK ", 9},
                                                           {" GW ", 11},
                                                           {" GRAVEL ", 12}}};
-    if (soilType < 1 || soilType > static_cast<int>(labels.size())) return std::nullopt;
-    return labels[static_cast<std::size_t>(soilType - 1)];
+    if (!isSoilTypeCode(soilType)) return std::nullopt;
+    return labels[static_cast<std::size_t>(soilType - kFirstSoilTypeCode)];
 }
 
 void addSoilLayerOverlay(toolkit::TGraphPlot& graph, const toolkit::TGridTable& layers) {

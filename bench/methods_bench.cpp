@@ -50,7 +50,7 @@ Profile layerOfType(int type) {
 void BM_Step(benchmark::State& state) {
     const int type = static_cast<int>(state.range(0));
     ProblemValues problem;
-    problem.computationMode = 2;
+    problem.computationMode = vorlan::ComputationMode::SpecifyLength;
     problem.loadDirection = 1;
     problem.sandTipOption = 1;
     problem.DSTART = problem.DIALIM = 3.0f;

@@ -3,6 +3,8 @@
 #include "DocumentFile.h"
 #include "SoilTables.h"
 
+#include <vorlan/SoilType.h>
+
 #include <cmath>
 #include <limits>
 
@@ -91,7 +93,7 @@ bool TProgramData::HasRockOrGeomaterialLayer() const {
     toolkit::TGridTable& layers = tables_->D();
     for (int row = 0; row < layers.RowCount(); ++row) {
         const int type = layers.Cells(toolkit::SoilTables::kSoilTypeColumn, row).AsInteger();
-        if (type >= 4 && type <= 7) return true;
+        if (isRockOrGeomaterialCode(type)) return true;
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vorlan/ComputationMode.h>
+
 #include <string>
 
 namespace vorlan::toolkit {
@@ -14,8 +16,11 @@ inline constexpr const char* kNewDocumentName = "NewVorlan.vrd";
 inline constexpr int kEnglishUnitSystem = 1;
 inline constexpr int kSIUnitSystem = 2;
 
-inline constexpr int kDesignLoadGiven = 1;  // the analysis finds the shaft length
-inline constexpr int kShaftLengthGiven = 2; // the analysis reports down to the length
+// The document stores the computation mode as its code.
+inline constexpr int kDesignLoadGiven = // the analysis finds the shaft length
+    static_cast<int>(ComputationMode::SpecifyLoad);
+inline constexpr int kShaftLengthGiven = // the analysis reports down to the length
+    static_cast<int>(ComputationMode::SpecifyLength);
 
 inline constexpr int kCompression = 1;
 inline constexpr int kUplift = 2;

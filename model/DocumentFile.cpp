@@ -6,6 +6,8 @@
 #include "SafeFile.h"
 #include "SoilTables.h"
 
+#include <vorlan/SoilType.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -62,20 +64,20 @@ const std::vector<RowItem>& rowItems(int soilType) {
                                               {Kind::Real, 2},
                                               {Kind::MaxSideFriction},
                                               {Kind::MaxEndBearing}};
-    switch (soilType) {
-    case 1:
+    switch (static_cast<SoilType>(soilType)) {
+    case SoilType::Sand:
         return sand;
-    case 2:
-    case 3:
+    case SoilType::Clay:
+    case SoilType::Shale:
         return cohesive;
-    case 4:
-    case 7:
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRock:
         return strongRock;
-    case 5:
+    case SoilType::IntermediateGeomaterial:
         return decomposedRock;
-    case 6:
+    case SoilType::WeakRock:
         return weakRock;
-    default:
+    default: // gravelly sand and gravel
         return rollins;
     }
 }
@@ -88,7 +90,7 @@ constexpr int kKoOption = 1;
 constexpr int kBetaOption = 2;
 
 bool validSoilType(int type) {
-    return type >= 1 && type <= SoilTables::kSoilTypeCount;
+    return type >= kFirstSoilTypeCode && type <= SoilTables::kSoilTypeCount;
 }
 
 // ---------------------------------------------------------------- writing

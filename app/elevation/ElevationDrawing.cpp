@@ -4,6 +4,8 @@
 #include "NumberText.h"
 #include "SoilLayerOverlay.h"
 
+#include <vorlan/SoilType.h>
+
 #include <cmath>
 
 namespace vorlan::app {
@@ -57,39 +59,40 @@ void fillShapes(Canvas& canvas, const ElevationGeometry& geometry, platform::Col
 } // namespace
 
 bool screenLabelBelowTopLine(int soilType) {
-    return soilType == 1 || soilType == 2 || soilType == 8 || soilType == 9;
+    return isSoilType(soilType, SoilType::Sand) || isSoilType(soilType, SoilType::Clay) ||
+           isSoilType(soilType, SoilType::GravellySand) || isSoilType(soilType, SoilType::Gravel);
 }
 
 std::string screenLayerLabel(const ElevationLayer& layer) {
-    switch (layer.soilType) {
-    case 1:
+    if (!isSoilTypeCode(layer.soilType)) return {};
+    switch (static_cast<SoilType>(layer.soilType)) {
+    case SoilType::Sand:
         return depthRange(layer) + "; Sand";
-    case 2:
+    case SoilType::Clay:
         return depthRange(layer) + "; Clay";
-    case 8:
+    case SoilType::GravellySand:
         return depthRange(layer) + "; Gravelly Sand";
-    case 9:
+    case SoilType::Gravel:
         return depthRange(layer) + "; Gravel";
-    case 3:
+    case SoilType::Shale:
         return "Shale";
-    case 4:
-    case 7:
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRock:
         return "Strong Rock";
-    case 5:
+    case SoilType::IntermediateGeomaterial:
         return "Decomposed Rock";
-    case 6:
+    case SoilType::WeakRock:
         return "Weak Rock";
-    default:
-        return {};
     }
+    return {};
 }
 
 std::string printedLayerLabel(const ElevationLayer& layer) {
     static const char* const words[] = {
         "; Sand",      "; Clay",        "; Shale",         "; Strong Rock", "; Decomposed Rock",
         "; Soft Rock", "; Strong Rock", "; Gravelly Sand", "; Gravel"};
-    if (layer.soilType < 1 || layer.soilType > 9) return depthRange(layer);
-    return depthRange(layer) + words[layer.soilType - 1];
+    if (!isSoilTypeCode(layer.soilType)) return depthRange(layer);
+    return depthRange(layer) + words[layer.soilType - kFirstSoilTypeCode];
 }
 
 void paintElevation(Canvas& canvas, const ElevationGeometry& geometry,

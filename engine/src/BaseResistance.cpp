@@ -32,7 +32,7 @@ float cohesiveBase(const ProblemValues& /*problem*/, const Profile& profile, int
         }
     }
     const bool strengthEntered = profile.CU.top[layer] > 1e-5f || profile.CU.bottom[layer] > 1e-5f;
-    const float su = strengthEntered ? v.cohesion / 2000.0f : v.blows / 10.0f;
+    const float su = strengthEntered ? v.cohesion / kPsfPerTsf : v.blows / 10.0f;
 
     float scaleFactor = 1.0f;
     if (B > 6.25f) {
@@ -74,13 +74,12 @@ float strongRockBase(const ProblemValues& /*problem*/, const Profile& profile, i
             ksp = (3.0f + spacing / socketDiameter) /
                   (10.0f * std::sqrt(1.0f + 300.0f * thickness / spacing));
         }
-        base = 3.0f * (qu / 2000.0f) * ksp * kQuarterPi * socketDiameter * socketDiameter;
+        base = 3.0f * (qu / kPsfPerTsf) * ksp * kQuarterPi * socketDiameter * socketDiameter;
     }
     if (soil::isSideOrBaseRock(profile.soilType[layer]) &&
         std::min(v.rockStrength, v.concreteStrength) <= 144000.0f) {
         base = 0.0f; // such rock carries side resistance only
     }
-    pass.rockMark = 0.0f;
     return base;
 }
 
@@ -126,9 +125,6 @@ float stepBaseResistance(const ProblemValues& problem, const Profile& profile, i
     if (pass.baseDiameter <= 0.0f || pass.baseArea <= 0.0f) {
         warnOncePerLayer(pass, messages, layer, LayerWarning::ZeroBaseDiameter,
                          "THE BASE DIAMETER IS 0.", "THE BASE RESISTANCE IS TAKEN AS 0.");
-        if (soil::isStrongRock(type)) {
-            pass.rockMark = 0.0f;
-        }
         return 0.0f;
     }
     float base = 0.0f;
@@ -150,6 +146,10 @@ float stepBaseResistance(const ProblemValues& problem, const Profile& profile, i
         base = 0.0f; // the shaft weight takes its place
     }
     return base;
+}
+
+float stepRockMark(int soilType) {
+    return soil::isStrongRock(soilType) ? 0.0f : 1.0f;
 }
 
 void BaseTable::store(int index, float baseResistance, float rockMark) {

@@ -3,8 +3,8 @@
 //
 // For the driver:
 //   stepBaseResistance(...)   once per step, after sideResistanceAtStep (the friction angle
-//       derived for sand and the socket base of types 5 and 6 come from it); returns tons and
-//       clears pass.rockMark at a step in strong rock. Store the result and pass.rockMark.
+//       derived for sand and the socket base of types 5 and 6 come from it); returns tons.
+//       Store it with the step's rock mark (stepRockMark).
 //   BaseTable                 the step base resistances and rock marks of one pass, indexed
 //       by the tip depth each step serves (step depth plus the bottom zone, rounded).
 //   baseResistanceAtTip(...)  QB for a tip at Lt feet, from the table.
@@ -45,6 +45,11 @@ private:
     DepthTable<float> base_{0.0f};
     DepthTable<float> rockMark_{1.0f}; // an index never stepped counts as soil
 };
+
+// The rock mark stored with a step's base resistance: 0 for a step in strong rock (types 4
+// and 7), 1 elsewhere. Each step is marked by its own layer, so soil between two rock layers
+// counts as soil: rock below a base in that soil does not raise its mean.
+float stepRockMark(int soilType);
 
 // m: two base diameters in whole feet.
 int twoDiameterCount(float baseDiameter);

@@ -107,12 +107,7 @@ AnalysisOptions optionsFor(const RunFileNames& names, const EntryEnvironment& en
     options.plotName = names.plot;
     options.notesName = names.notes;
     options.version = names.version;
-    if (env.clock) {
-        options.clock = [clock = env.clock] {
-            const LocalTime t = clock();
-            return RunTime{t.year, t.month, t.day, t.hour, t.minute, t.second};
-        };
-    }
+    options.clock = env.clock; // empty: the machine's local time
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include "MethodMessages.h"
 #include "ProfilePreparation.h"
 #include "ReturnCodes.h"
+#include "RockCurves.h"
 
 #include <algorithm>
 
@@ -112,25 +113,34 @@ void CapacityDriver::writeRows(const PassRows& rows) {
     for (const ResultRow& row : rows.rows) {
         const ReportRow shown = displayRow(row, problem_.si, problem_.lrfd());
         writeTableRow(out_.console, shown, problem_.si);
-        if (problem_.computationMode == 1) {
+        if (problem_.specifyLoad()) {
             writeTableRow(out_.report, shown, problem_.si);
         }
     }
-    if (problem_.computationMode == 2 && !rows.reachedProposed) {
+    // The user of the desktop program sees the run notes, not the console: a table that
+    // stops short of the proposed length is told in both.
+    if (problem_.specifyLength() && !rows.reachedProposed) {
         writeProposedLengthBelowProfile(out_.console);
+        writeProposedLengthBelowProfile(out_.notes);
     }
 }
 
-// The most efficient shaft of the run: the best QU per volume of a design row.
+// The most efficient shaft of the run: the best QU per volume of a design row. A design
+// shaft tipped in strong rock takes the socket diameter of its rock-socket curve as its base
+// diameter; the pass's own tables keep B.
 void CapacityDriver::keepMostEfficient(const PassGeometry& g, const ResultRow& design) {
     const ReportRow shown = displayRow(design, problem_.si, false);
-    if (shown.reduced3 > best_.QUperVolume) {
+    if (shown.QUperVolumeOrFactoredQU > best_.QUperVolume) {
+        const float baseDiameter =
+            soil::isStrongRock(profile_.soilType[design.tipLayer])
+                ? rockSocketDiameter(profile_, design.tipLayer, g.D, problem_.DSTART)
+                : g.B;
         best_ = {displayLength(g.D, problem_.si),
-                 displayLength(g.B, problem_.si),
+                 displayLength(baseDiameter, problem_.si),
                  shown.length,
                  shown.volume,
                  shown.QU,
-                 shown.reduced3};
+                 shown.QUperVolumeOrFactoredQU};
     }
 }
 
@@ -162,7 +172,9 @@ int32_t CapacityDriver::runPass(float D) {
     if (stepped.steppedRock) {
         lastRockStrengthPsi_ = stepped.lastRockStrengthPsi;
     }
-    if (profileTooShortForBase(stepped.base, g.B)) {
+    // Also when the exclusions and TOPLENG leave no length at all with its zone of two
+    // diameters in the profile: an empty table is never silent.
+    if (profileTooShortForBase(stepped.base, g.B) || reportsNoLength(problem_, g, stepped)) {
         writeProfileTooShortForBase(out_.notes);
     }
 
@@ -175,14 +187,14 @@ int32_t CapacityDriver::runPass(float D) {
     summary.designFound = rows.designFound;
     summary.designRow = static_cast<int>(rows.rows.size()) - 1;
     designFoundInRun_ = designFoundInRun_ || rows.designFound;
-    if (problem_.computationMode == 2 || !rows.designFound) {
+    if (problem_.specifyLength() || !rows.designFound) {
         summary.incrementRows = incrementTable(problem_, g, rows.rows);
         for (const ReportRow& row : summary.incrementRows) {
             writeTableRow(out_.report, row, problem_.si);
         }
     }
 
-    if (problem_.computationMode == 1 && !designFoundInRun_) {
+    if (problem_.specifyLoad() && !designFoundInRun_) {
         for (FixedWriter* w : {&out_.console, &out_.notes, &out_.report}) {
             writeNeedAnotherSoilLayer(*w);
         }

@@ -147,12 +147,12 @@ CapacityRow capacityRow(const ResultRow& row, bool si) {
     out.QS = allowable.QS;
     out.QB = allowable.QB;
     out.QU = allowable.QU;
-    out.QBD = allowable.reduced1;
-    out.QDN = allowable.reduced2;
-    out.QUperVolume = allowable.reduced3;
-    out.factoredSide = factored.reduced1;
-    out.factoredBase = factored.reduced2;
-    out.factoredTotal = factored.reduced3;
+    out.QBD = allowable.QBDorFactoredQS;
+    out.QDN = allowable.QDNorFactoredQB;
+    out.QUperVolume = allowable.QUperVolumeOrFactoredQU;
+    out.factoredSide = factored.QBDorFactoredQS;
+    out.factoredBase = factored.QDNorFactoredQB;
+    out.factoredTotal = factored.QUperVolumeOrFactoredQU;
     out.tipLayer = row.tipLayer - 1; // position 1 is the ground surface
     return out;
 }

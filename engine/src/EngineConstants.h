@@ -26,8 +26,10 @@ inline constexpr float kRockDegreesToRadians = kPiRock / 180.0f;
 inline constexpr float kDegreesToRadians = kPi / 180.0f;
 
 // --- Units of the engine ------------------------------------------------------------------
-inline constexpr float kPoundsPerTon = 2000.0f; // psf per tsf, lb per ton
+inline constexpr float kPoundsPerTon = 2000.0f;    // lb per ton
+inline constexpr float kPsfPerTsf = kPoundsPerTon; // stresses and moduli: psf per tsf
 inline constexpr float kSquareInchesPerSquareFoot = 144.0f;
+inline constexpr float kCubicFeetPerCubicYard = 27.0f;
 inline constexpr float kPsiPerTsf = kPoundsPerTon / kSquareInchesPerSquareFoot;
 
 // --- SI conversions -------------------------------------------------------------------------

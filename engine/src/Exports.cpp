@@ -198,7 +198,9 @@ void writeDiameterJson(std::ostream& out, const DiameterResult& d, const Analysi
     o.number("diameter_" + u.length, d.stemDiameter);
     o.number("base_diameter_" + u.length, d.baseDiameter);
     if (const CapacityRow* design = d.design())
-        o.number((r.computationMode == 2 ? "proposed_length_" : "design_length_") + u.length,
+        o.number((r.computationMode == ComputationMode::SpecifyLength ? "proposed_length_"
+                                                                      : "design_length_") +
+                     u.length,
                  design->length);
     else
         o.raw("design_length_" + u.length, "null");
@@ -344,8 +346,9 @@ void writeJson(std::ostream& out, const NamedResult& named) {
     }
     o.text("design_method", r.lrfd ? "LRFD" : "ASD");
     o.text("load_direction", r.uplift ? "uplift" : "compression");
-    o.text("computation_mode", r.computationMode == 1 ? "specify_load" : "specify_length");
-    if (r.computationMode == 1)
+    const bool specifyLoad = r.computationMode == ComputationMode::SpecifyLoad;
+    o.text("computation_mode", specifyLoad ? "specify_load" : "specify_length");
+    if (specifyLoad)
         o.number("design_load_" + u.force, r.designLoad);
     else
         o.number("proposed_length_" + u.length, r.proposedLength);

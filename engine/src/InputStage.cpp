@@ -140,7 +140,8 @@ void readLayer(RecordReader& reader, Profile& p, int i, bool si) {
     p.DEPTH[i] = reader.readReal("DEPTH (depth of the layer bottom)" + ofLayer);
     // Any other type would read the wrong number of values and take everything after it
     // from the wrong lines; the file is refused instead.
-    if (!(p.SOIL[i] >= 1.0f && p.SOIL[i] < 10.0f))
+    if (!(p.SOIL[i] >= static_cast<float>(kFirstSoilTypeCode) &&
+          p.SOIL[i] < static_cast<float>(kLastSoilTypeCode + 1)))
         refuse(reader, "SOIL (soil type)" + ofLayer,
                "the soil type must be 1 to 9, found " + shortest(p.SOIL[i]));
     p.soilType[i] = static_cast<int>(p.SOIL[i]); // truncated toward zero
@@ -182,7 +183,7 @@ template <typename Block> void toConsoleAndReport(InputStageOutputs& out, Block 
 }
 
 void echoGeneralData(const ProblemValues& problem, InputStageOutputs& out) {
-    if (problem.computationMode == 1) {
+    if (problem.specifyLoad()) {
         toConsoleAndReport(out, [&](FixedWriter& w) {
             w.emptyLines(2).spaces(5).text("TOTAL LOAD =").fixed(problem.P, 10, 1);
             w.line(problem.si ? " KN" : " TONS").spaces(5).line("------------").emptyLines(2);
@@ -229,12 +230,12 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
     problem.si = reader.readInteger("unit system (1 English, 2 SI)") == 2;
 
     reader.beginRecord();
-    problem.computationMode =
-        reader.readInteger("computation mode (1 design load, 2 shaft length)");
-    if (problem.computationMode != 1 && problem.computationMode != 2)
+    const int mode = reader.readInteger("computation mode (1 design load, 2 shaft length)");
+    if (mode != static_cast<int>(ComputationMode::SpecifyLoad) &&
+        mode != static_cast<int>(ComputationMode::SpecifyLength))
         refuse(reader, "computation mode (1 design load, 2 shaft length)",
-               "the computation mode must be 1 or 2, found " +
-                   std::to_string(problem.computationMode));
+               "the computation mode must be 1 or 2, found " + std::to_string(mode));
+    problem.computationMode = static_cast<ComputationMode>(mode);
     problem.loadDirection = reader.readInteger("load direction (1 compression, 2 uplift)");
     problem.upliftReduction = reader.readReal("uplift reduction factor");
     problem.outputIncrement = reader.readReal("output increment");
@@ -268,10 +269,10 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
                    std::to_string(problem.layersEntered));
     problem.WTD = reader.readReal("WTD (water table depth)");
     const float loadOrLength =
-        reader.readReal(problem.computationMode == 1 ? "P (design load)" : "DGH (shaft length)");
+        reader.readReal(problem.specifyLoad() ? "P (design load)" : "DGH (shaft length)");
     problem.FST = reader.readReal("FST (factor of safety on side resistance)");
     problem.FSB = reader.readReal("FSB (factor of safety on base resistance)");
-    if (problem.computationMode == 1) {
+    if (problem.specifyLoad()) {
         problem.P = loadOrLength;
     } else {
         problem.DGH = loadOrLength;
@@ -284,8 +285,6 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
 
     for (int i = 2; i <= profile.NLAY; ++i) {
         readLayer(reader, profile, i, problem.si);
-        const int type = profile.soilType[i];
-        if (soil::inInputRockCount(type)) ++problem.rockCount;
     }
 
     if (problem.proposedDepth > profile.DEPTH[profile.NLAY]) {

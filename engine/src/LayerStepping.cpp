@@ -43,8 +43,9 @@ void stepLayer(const ProblemValues& problem, const Profile& profile, const PassG
         }
         out.side.set(Lt, runningSide);
         out.factoredSide.set(Lt, runningFactored);
-        out.volume.set(Lt,
-                       (static_cast<float>(Lt) - g.bellHeight) * g.stemArea / 27.0f + g.bellVolume);
+        out.volume.set(Lt, (static_cast<float>(Lt) - g.bellHeight) * g.stemArea /
+                                   kCubicFeetPerCubicYard +
+                               g.bellVolume);
         out.unitSide.set(Lt, r.f);
 
         const bool uplift = problem.uplift();
@@ -64,7 +65,8 @@ void stepLayer(const ProblemValues& problem, const Profile& profile, const PassG
         if (soil::isRockOrGeomaterial(record.soilType)) {
             const StepValues& v = pass.atStep[layer];
             out.steppedRock = true;
-            out.lastRockStrengthPsi = std::min(v.rockStrength, v.concreteStrength) / 144.0f;
+            out.lastRockStrengthPsi =
+                std::min(v.rockStrength, v.concreteStrength) / kSquareInchesPerSquareFoot;
         }
         out.lastStepDepth = z;
     }

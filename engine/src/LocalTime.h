@@ -2,18 +2,14 @@
 // fix the moment a run starts.
 #pragma once
 
+#include <vorlan/Engine.h>
+
 #include <functional>
 
 namespace vorlan::engine {
 
-struct LocalTime {
-    int year = 2000;
-    int month = 1; // 1 = January
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+// The moment of the report's date block is the public RunTime itself.
+using LocalTime = RunTime;
 
 using Clock = std::function<LocalTime()>;
 

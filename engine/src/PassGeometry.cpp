@@ -27,9 +27,9 @@ PassGeometry passGeometry(const ProblemValues& problem, float D) {
         g.bellHeight = flare + g.toeHeight;
         const float frustum = kPiShaft * (g.bellHeight - g.toeHeight) / 3.0f *
                               (g.B * g.B / 4.0f + D * D / 4.0f + g.B * D / 4.0f);
-        g.bellVolume = (g.toeHeight * g.baseArea + frustum) / 27.0f;
+        g.bellVolume = (g.toeHeight * g.baseArea + frustum) / kCubicFeetPerCubicYard;
     }
-    g.steelArea = kPiShaft * D * D / 4.0f * 0.01f * 144.0f;
+    g.steelArea = kPiShaft * D * D / 4.0f * 0.01f * kSquareInchesPerSquareFoot;
     g.perimeter = kPiShaft * D;
     g.twoDiameters = twoDiameterCount(g.B);
     g.roundedBS = nearestWholeFoot(problem.BS);

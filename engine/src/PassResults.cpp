@@ -23,7 +23,7 @@ int tipLayerOf(const Profile& profile, float length) {
 
 // The shaft weight less its buoyancy below the water table: it takes the place of QB.
 float upliftWeight(const ProblemValues& problem, const ResultRow& row, float D) {
-    float weight = row.volume * 27.0f * kConcreteUnitWeight / kPoundsPerTon;
+    float weight = row.volume * kCubicFeetPerCubicYard * kConcreteUnitWeight / kPoundsPerTon;
     if (row.length > problem.WTD) {
         weight -= kWaterUnitWeightTcf * (row.length - problem.WTD) * D * D * kQuarterPi;
     }
@@ -67,17 +67,27 @@ float effectiveFST(const ProblemValues& problem) {
     return problem.FST > 0.0f ? problem.FST : 1.0f;
 }
 
+TipDepthRange reportedTipDepths(const ProblemValues& problem, const PassGeometry& g,
+                                const SteppedPass& stepped) {
+    return {static_cast<int>(nearestWholeFoot(problem.TOPLENG + g.roundedBS + g.bellHeight)) + 1,
+            stepped.base.deepestIndex() - g.twoDiameters -
+                static_cast<int>(nearestWholeFoot(g.bottomZone)) - 1};
+}
+
+bool reportsNoLength(const ProblemValues& problem, const PassGeometry& g,
+                     const SteppedPass& stepped) {
+    const TipDepthRange range = reportedTipDepths(problem, g, stepped);
+    return range.first > range.last;
+}
+
 PassRows buildRows(const ProblemValues& problem, const Profile& profile, const PassGeometry& g,
                    const SteppedPass& stepped, const DepthTable<float>& runLength) {
     PassRows out;
-    const int firstLt =
-        static_cast<int>(nearestWholeFoot(problem.TOPLENG + g.roundedBS + g.bellHeight)) + 1;
-    const int lastLt = stepped.base.deepestIndex() - g.twoDiameters -
-                       static_cast<int>(nearestWholeFoot(g.bottomZone)) - 1;
-    for (int Lt = firstLt; Lt <= lastLt; ++Lt) {
+    const TipDepthRange range = reportedTipDepths(problem, g, stepped);
+    for (int Lt = range.first; Lt <= range.last; ++Lt) {
         const ResultRow row = rowAt(problem, profile, g, stepped, runLength, Lt);
         out.rows.push_back(row);
-        if (problem.computationMode == 1) {
+        if (problem.specifyLoad()) {
             // P was turned into tons on reading: the test is made in tons in both systems.
             // Under LRFD the design load is a factored load and is compared with the factored
             // capacity of the row, the values printed in it; under ASD with QDN.
@@ -107,9 +117,9 @@ ReportRow displayRow(const ResultRow& row, bool si, bool lrfd) {
     ReportRow out{row.length, row.volume, row.QS,  row.QB,
                   row.QU,     row.QBD,    row.QDN, row.QUperVolume};
     if (lrfd) {
-        out.reduced1 = row.factoredSide;
-        out.reduced2 = row.factoredBase;
-        out.reduced3 = row.factoredSide + row.factoredBase;
+        out.QBDorFactoredQS = row.factoredSide;
+        out.QDNorFactoredQB = row.factoredBase;
+        out.QUperVolumeOrFactoredQU = row.factoredSide + row.factoredBase;
     }
     if (!si) {
         return out;
@@ -120,13 +130,14 @@ ReportRow displayRow(const ResultRow& row, bool si, bool lrfd) {
         *force /= kTonsPerKilonewton;
     }
     if (lrfd) {
-        for (float* force : {&out.reduced1, &out.reduced2, &out.reduced3}) {
+        for (float* force :
+             {&out.QBDorFactoredQS, &out.QDNorFactoredQB, &out.QUperVolumeOrFactoredQU}) {
             *force /= kTonsPerKilonewton;
         }
     } else {
-        out.reduced1 /= kTonsPerKilonewton;
-        out.reduced2 /= kTonsPerKilonewton;
-        out.reduced3 /= kTonsPerKilonewton / kCubicYardsPerCubicMetre;
+        out.QBDorFactoredQS /= kTonsPerKilonewton;
+        out.QDNorFactoredQB /= kTonsPerKilonewton;
+        out.QUperVolumeOrFactoredQU /= kTonsPerKilonewton / kCubicYardsPerCubicMetre;
     }
     return out;
 }
@@ -175,17 +186,16 @@ std::vector<ReportRow> incrementTable(const ProblemValues& problem, const PassGe
                    lerp(a.QS, b.QS),
                    lerp(a.QB, b.QB),
                    lerp(a.QU, b.QU),
-                   lerp(a.reduced1, b.reduced1),
-                   lerp(a.reduced2, b.reduced2),
-                   lerp(a.reduced3, b.reduced3)};
+                   lerp(a.QBDorFactoredQS, b.QBDorFactoredQS),
+                   lerp(a.QDNorFactoredQB, b.QDNorFactoredQB),
+                   lerp(a.QUperVolumeOrFactoredQU, b.QUperVolumeOrFactoredQU)};
             if (lrfd) {
-                row.reduced3 = row.reduced1 + row.reduced2;
+                row.QUperVolumeOrFactoredQU = row.QBDorFactoredQS + row.QDNorFactoredQB;
             }
         }
         row.length = x;
         const bool belowIgnored = x >= ignoredTop - tolerance && x > ignoredWithBell + tolerance;
-        const bool withinProposed =
-            !(si && problem.computationMode == 2) || x <= proposed + tolerance;
+        const bool withinProposed = !(si && problem.specifyLength()) || x <= proposed + tolerance;
         if (belowIgnored && withinProposed) {
             out.push_back(row);
         }
@@ -201,11 +211,11 @@ std::vector<PlotCapacityRow> plotCapacityRows(const ProblemValues& problem,
     for (const ResultRow& row : rows) {
         const ReportRow shown = displayRow(row, si, lrfd);
         if (lrfd) {
-            out.push_back(factoredRow(shown.length, shown.QS, shown.QB, shown.QU, shown.reduced1,
-                                      shown.reduced2));
+            out.push_back(factoredRow(shown.length, shown.QS, shown.QB, shown.QU,
+                                      shown.QBDorFactoredQS, shown.QDNorFactoredQB));
         } else {
             out.push_back(allowableStressRow(shown.length, shown.QS, shown.QB, shown.QU,
-                                             shown.reduced2, effectiveFST(problem),
+                                             shown.QDNorFactoredQB, effectiveFST(problem),
                                              effectiveFSB(problem)));
         }
     }

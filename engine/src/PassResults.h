@@ -46,6 +46,18 @@ struct PassRows {
 float effectiveFSB(const ProblemValues& problem);
 float effectiveFST(const ProblemValues& problem);
 
+// The whole-foot tip depths a pass can report: from (TOPLENG + BS + Hb rounded) + 1 down to
+// the deepest tip with its two diameters below it. Empty (first below last) when the
+// profile is too short for any length.
+struct TipDepthRange {
+    int first = 0;
+    int last = -1;
+};
+TipDepthRange reportedTipDepths(const ProblemValues& problem, const PassGeometry& g,
+                                const SteppedPass& stepped);
+bool reportsNoLength(const ProblemValues& problem, const PassGeometry& g,
+                     const SteppedPass& stepped);
+
 // The rows from (TOPLENG + BS + Hb rounded) + 1 down to the deepest tip with its two
 // diameters below it, stopping at the design length (specify-load: the first row whose QDN,
 // or under LRFD whose factored capacity, exceeds P) or at the proposed length.

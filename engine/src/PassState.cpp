@@ -25,7 +25,7 @@ PassState startPass(const ProblemValues& problem, float D) {
     const bool belled = std::trunc(problem.RATIO) != 0.0f;
     pass.baseDiameter = belled ? problem.RATIO * D : D;
     pass.baseArea = kPiShaft * pass.baseDiameter * pass.baseDiameter / 4.0f;
-    pass.designDepth = problem.computationMode == 2 ? problem.proposedDepth : 0.0f;
+    pass.designDepth = problem.specifyLength() ? problem.proposedDepth : 0.0f;
     return pass;
 }
 

@@ -54,7 +54,6 @@ struct PassState {
     float baseDiameter = 0;        // B: RATIO * D for a belled shaft, otherwise D
     float baseArea = 0;            // pi B^2 / 4 with pi = 3.142
     float verticalStress = 0;      // running vertical effective stress, psf
-    float rockMark = 1;            // 1 until the first step in strong rock of this pass, then 0
     float designDepth = 0;         // ft, used by the weak-rock and geomaterial methods
     double weakRockModulusSum = 0; // running mean of the weak-rock modulus over the pass
     int weakRockModulusCount = 0;
@@ -71,7 +70,7 @@ struct PassState {
 void warnOncePerLayer(PassState& pass, Messages& messages, int layer, LayerWarning warning,
                       std::string_view what, std::string_view consequence);
 
-// The state at the start of a pass with stem diameter D: stress 0, rock mark 1, no weak-rock
+// The state at the start of a pass with stem diameter D: stress 0, no weak-rock
 // steps, base diameter and area from RATIO, design depth from the proposed depth.
 PassState startPass(const ProblemValues& problem, float D);
 

@@ -8,6 +8,8 @@
 
 #include "SoilClasses.h"
 
+#include <vorlan/Engine.h>
+
 #include <array>
 #include <string>
 
@@ -69,10 +71,11 @@ struct Profile {
 
 // The problem values of the input data file, with the defaults they have before reading.
 struct ProblemValues {
-    std::string title;       // exactly 72 characters after reading
-    bool si = false;         // unit system "SI" (unit number 2), otherwise "EN"
-    int computationMode = 0; // 1 design load P given, 2 shaft length DGH given
-    int loadDirection = 0;   // 1 compression, 2 uplift
+    std::string title; // exactly 72 characters after reading
+    bool si = false;   // unit system "SI" (unit number 2), otherwise "EN"
+    // The design load P given, or the shaft length DGH.
+    ComputationMode computationMode = ComputationMode::SpecifyLength;
+    int loadDirection = 0; // 1 compression, 2 uplift
     float upliftReduction = 0.7f;
     float outputIncrement = 1.0f;
     int sandTipOption = 1;
@@ -88,10 +91,11 @@ struct ProblemValues {
     float P = 0;             // design load, mode 1
     float DGH = 0;           // shaft length, mode 2
     float proposedDepth = 0; // DGH in mode 2, otherwise 0
-    int rockCount = 0;       // layers whose type is 4 or at least 6
 
     bool lrfd() const { return designMethod == 1; }
     bool uplift() const { return loadDirection == 2; }
+    bool specifyLoad() const { return computationMode == ComputationMode::SpecifyLoad; }
+    bool specifyLength() const { return computationMode == ComputationMode::SpecifyLength; }
 };
 
 // The first layer of the profile that starts a weak-rock socket (weak or strong rock), or 0

@@ -26,6 +26,9 @@
 
 namespace vorlan {
 
+// The input data file's code of the specify-load mode (the design load is given).
+constexpr int kSpecifyLoadCode = static_cast<int>(ComputationMode::SpecifyLoad);
+
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
@@ -325,8 +328,8 @@ Problem readProblem(std::string_view text, const std::string& name) {
     reader.beginRecord();
     const int layerCount = reader.readInteger("number of layers");
     p.waterDepth = reader.readDouble("WTD (water table depth)");
-    (p.computationMode == 1 ? p.designLoad : p.shaftLength) =
-        reader.readDouble(p.computationMode == 1 ? "P (design load)" : "DGH (shaft length)");
+    (p.computationMode == kSpecifyLoadCode ? p.designLoad : p.shaftLength) = reader.readDouble(
+        p.computationMode == kSpecifyLoadCode ? "P (design load)" : "DGH (shaft length)");
     p.sideSafetyFactor = reader.readDouble("FST (factor of safety on side resistance)");
     p.baseSafetyFactor = reader.readDouble("FSB (factor of safety on base resistance)");
     p.layers.resize(static_cast<std::size_t>(layerCount));
@@ -371,7 +374,7 @@ void checkValue(LimitedValue limited, double value, const std::string& where) {
 } // namespace
 
 void Problem::checkLimits() const {
-    if (computationMode == 1)
+    if (computationMode == kSpecifyLoadCode)
         checkValue(LimitedValue::DesignLoad, designLoad, "The problem");
     else
         checkValue(LimitedValue::ProposedLength, shaftLength, "The problem");
@@ -473,7 +476,7 @@ std::string Problem::toText() const {
 
     out.integer(static_cast<long long>(layers.size()));
     out.real(waterDepth, "the water table depth");
-    if (computationMode == 1)
+    if (computationMode == kSpecifyLoadCode)
         out.real(designLoad, "the design load");
     else
         out.real(shaftLength, "the shaft length");

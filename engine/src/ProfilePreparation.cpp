@@ -51,7 +51,8 @@ void convertToInternalUnits(ProblemValues& problem, Profile& profile) {
     const int layers = lastLayer(profile);
     problem.EcEntered = problem.Ec;
     // Moduli are held in tsf in both systems: lb/in2 and kN/m2 are turned into lb/ft2 first.
-    const float modulusToTsf = (problem.si ? kPsfPerKilopascal : 144.0f) / 2000.0f;
+    const float modulusToTsf =
+        (problem.si ? kPsfPerKilopascal : kSquareInchesPerSquareFoot) / kPsfPerTsf;
     problem.Ec *= modulusToTsf;
     scale(profile.EL, layers, modulusToTsf);
     if (!problem.si) {
@@ -204,6 +205,17 @@ float interpolateInLayer(const Profile& profile, const TopBottom& property, int 
 }
 
 float interpolateGuarded(const Profile& profile, const TopBottom& property, int layer, float dz) {
+    // At the ends of the layer the stored values themselves: single-precision interpolation
+    // gives the bottom value less one unit in the last place there, which the guard below
+    // would take for a value under both ends.
+    constexpr float kAtEnd = 1e-4f; // ft
+    const float thickness = profile.DEPTH[layer] - profile.topDepth[layer];
+    if (std::fabs(dz) <= kAtEnd) {
+        return property.top[layer];
+    }
+    if (thickness > 0.0f && std::fabs(dz - thickness) <= kAtEnd) {
+        return property.bottom[layer];
+    }
     const float value = interpolateInLayer(profile, property, layer, dz);
     if (value < property.top[layer] && value < property.bottom[layer]) {
         return property.top[layer];

@@ -49,7 +49,8 @@ void startLayer(const ProblemValues& problem, Profile& profile, int layer, PassS
 float interpolateInLayer(const Profile& profile, const TopBottom& property, int layer, float dz);
 
 // As interpolateInLayer, but a value that falls below both end values takes the top value
-// (rock and concrete strength, discontinuity spacing, socket diameter).
+// (rock and concrete strength, discontinuity spacing, socket diameter), and the layer's top
+// and bottom (dz 0 and dz the thickness) give the stored top and bottom values exactly.
 float interpolateGuarded(const Profile& profile, const TopBottom& property, int layer, float dz);
 
 } // namespace vorlan::engine

@@ -26,7 +26,7 @@ struct EchoUnits {
     float unitWeight(float pcf) const { return si ? pcf / kPcfPerKnPerCubicMetre : pcf; }
     // Moduli are held in tsf: lb/in2 in English problems, kN/m2 in SI problems.
     float modulus(float tsf) const {
-        return si ? tsf * 2000.0f / kPsfPerKilopascal : tsf * kPsiPerTsf;
+        return si ? tsf * kPsfPerTsf / kPsfPerKilopascal : tsf * kPsiPerTsf;
     }
 };
 
@@ -175,8 +175,8 @@ void rowValues(FixedWriter& out, const ReportRow& row, bool si) {
     out.spaces(1).fixed(row.length, 8, 1);
     out.spaces(1).fixed(row.volume, 8, decimals);
     out.fixed(row.QS, 9, decimals).fixed(row.QB, 9, decimals).fixed(row.QU, 9, decimals);
-    out.fixed(row.reduced1, 9, decimals).fixed(row.reduced2, 9, decimals);
-    out.spaces(1).fixed(row.reduced3, 9, 2);
+    out.fixed(row.QBDorFactoredQS, 9, decimals).fixed(row.QDNorFactoredQB, 9, decimals);
+    out.spaces(1).fixed(row.QUperVolumeOrFactoredQU, 9, 2);
 }
 
 } // namespace

@@ -46,9 +46,11 @@ struct ReportRow {
     float QS = 0;
     float QB = 0;
     float QU = 0;
-    float reduced1 = 0;
-    float reduced2 = 0;
-    float reduced3 = 0;
+    // The last three columns: QBD, QDN and QU per volume under ASD; the factored side, base
+    // and total capacities (LRFD QS, LRFD QB, LRFD QU) under LRFD.
+    float QBDorFactoredQS = 0;
+    float QDNorFactoredQB = 0;
+    float QUperVolumeOrFactoredQU = 0;
 };
 void writeTableRow(FixedWriter& out, const ReportRow& row, bool si);
 

@@ -2,6 +2,7 @@
 
 #include "LoadTransferCurves.h"
 #include "ProfilePreparation.h"
+#include "SideResistance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@ namespace vorlan::engine {
 namespace {
 
 constexpr int kSocketSoilRounds = 200;
+// A rock socket shorter than this (or negative) has no length: the tip bears on the rock.
+constexpr float kShortestSocket = 0.0001f; // ft
 
 std::size_t at(int position) {
     return static_cast<std::size_t>(position);
@@ -27,12 +30,9 @@ float interpolate(const Profile& profile, const TopBottom& p, int layer, float d
     return t + (b - t) * (depth - top) / thickness;
 }
 
-// The guarded interpolation of the socket diameter: never below both end values.
+// The guarded interpolation of the socket diameter at a depth in the layer.
 float socketDiameterAt(const Profile& profile, int layer, float depth) {
-    const float v = interpolate(profile, profile.BDS, layer, depth);
-    if (v < profile.BDS.top[at(layer)] && v < profile.BDS.bottom[at(layer)])
-        return profile.BDS.top[at(layer)];
-    return v;
+    return interpolateGuarded(profile, profile.BDS, layer, depth - profile.topDepth[at(layer)]);
 }
 
 float meanOf(const TopBottom& p, int layer) {
@@ -189,15 +189,15 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
     float Em;
     float rho;
     if (profile.EL.bottom[at(tip)] > 0.001f) {
-        Em = profile.EL.bottom[at(tip)] * 2000.0f;
-        rho = meanOf(profile.EL, tip) * 2000.0f / Em;
+        Em = profile.EL.bottom[at(tip)] * kPsfPerTsf;
+        rho = meanOf(profile.EL, tip) * kPsfPerTsf / Em;
     } else {
         Em = 46545.4f * std::pow(N, 0.82f);
         rho = profile.BLOWS.top[at(tip)] / profile.BLOWS.bottom[at(tip)];
     }
     const float OCR = 0.2f * N * kRockAtmosphericPressure / sigma;
 
-    const float lambdaR = 2.6f * input.Ec * 2000.0f / Em;
+    const float lambdaR = 2.6f * input.Ec * kPsfPerTsf / Em;
     const float zeta = std::log((0.25f + (2.5f * rho * (1 - nu) - 0.25f) * 2.5f) * 2 * lambda);
     const float muL = std::sqrt(2 / (zeta * lambdaR)) * 2 * lambda;
     const float T = std::tanh(muL);
@@ -205,23 +205,23 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
                      (1 + 8 * T * lambda / (2.5f * kPiRock * (1 - nu) * lambdaR * muL)) /
                      (16 / (1 - nu) + kFourPiRock * rho * T * lambda / (zeta * muL));
 
-    const float Qs = input.QS * 2000.0f;
+    const float Qs = input.QS * kPoundsPerTon;
     const float P1 = Qs / (1 - Ip / ((1 + nu) * (1 - nu) * 2.5f * std::cosh(muL)));
     const float w1 = Ip * P1 / (Em * Ds);
     for (int i = 1; i <= 10; ++i) {
         SettlementPoint& p = result.curve[at(i - 1)];
         p.topMovement = w1 * static_cast<float>(i) / 10;
-        p.topLoad = P1 * static_cast<float>(i) / 10 / 2000;
+        p.topLoad = P1 * static_cast<float>(i) / 10 / kPoundsPerTon;
     }
     const float qmax = 2.1459f * sigma * std::pow(OCR, 0.8f);
     const float baseLoad = qmax * kPiRock * Ds * Ds / 4;
     const float Pt = baseLoad + Qs;
-    result.baseResistance = baseLoad / 2000;
+    result.baseResistance = baseLoad / kPoundsPerTon;
     const float dw = (1 - nu) * (1 + nu) * (Pt - P1) / Ds / (0.4f * Em);
     for (int k = 1; k <= 4; ++k) {
         SettlementPoint& p = result.curve[at(9 + k)];
         p.topMovement = w1 + dw * static_cast<float>(k) / 4;
-        p.topLoad = P1 / 2000 + (Pt - P1) * static_cast<float>(k) / 4 / 2000;
+        p.topLoad = P1 / kPoundsPerTon + (Pt - P1) * static_cast<float>(k) / 4 / kPoundsPerTon;
     }
     result.curve[14].topMovement = 1.2f * (w1 + dw);
     result.curve[14].topLoad = result.curve[13].topLoad;
@@ -243,10 +243,10 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
     const float socketTop = socketLayer > 0 ? profile.topDepth[at(socketLayer)] : 0.0f;
     const float Ls = input.designDepth - socketTop;
     const float Ds = socketDiameterRatio(input) * socketDiameterAt(profile, tip, input.designDepth);
-    const float sideLimit = input.QS * 2000.0f;
-    const float sideAbove = input.sideAboveWeakRock * 2000.0f;
-    const float EcPsi = input.Ec * 2000.0f / 144.0f;
-    const float As = Ds * Ds * kQuarterPi * 144.0f;
+    const float sideLimit = input.QS * kPoundsPerTon;
+    const float sideAbove = input.sideAboveWeakRock * kPoundsPerTon;
+    const float EcPsi = input.Ec * kPsfPerTsf / kSquareInchesPerSquareFoot;
+    const float As = Ds * Ds * kQuarterPi * kSquareInchesPerSquareFoot;
 
     constexpr std::array<float, 3> lastRatios{0.0125f, 0.025f, 0.05f};
     for (int i = 1; i <= kSettlementPoints; ++i) {
@@ -254,20 +254,21 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
             i <= 12 ? 0.00009f * std::pow(1.5f, static_cast<float>(i - 1)) : lastRatios[at(i - 13)];
         const float wt = Ds * ratio;
         const WeakRockResponse r = input.weakRock ? input.weakRock(wt) : WeakRockResponse{};
-        const float Kf =
-            r.theta <= r.n ? r.theta : r.n + (1 - r.n) * (r.theta - r.n) / (r.theta - 2 * r.n + 1);
+        // Kf as the side method takes it: a socket whose shape factor turns negative (a socket
+        // of almost no length) mobilises no side, rather than a negative one.
+        const float Kf = weakRockKf(r.theta, r.n);
         const float Ps = std::min(r.fa * Kf * kPiRock * Ds * Ls + sideAbove, sideLimit);
         const float Pb = kPiRock * Ds * Ds * r.qb / 4;
         const float load = Ps + Pb; // lb
-        result.baseResistance = Ds * Ds * r.qb * kQuarterPi / 2000;
+        result.baseResistance = Ds * Ds * r.qb * kQuarterPi / kPoundsPerTon;
         const float shortening = load * socketTop * 12 / (EcPsi * As); // in
         SettlementPoint& p = result.curve[at(i - 1)];
         if (input.si) {
             p.topMovement = wt / kFeetPerMetre + kMetresPerInch * shortening;
-            p.topLoad = load / 2000 * kKilonewtonsPerTon;
+            p.topLoad = load / kPoundsPerTon * kKilonewtonsPerTon;
         } else {
             p.topMovement = 12 * wt + shortening;
-            p.topLoad = load / 2000;
+            p.topLoad = load / kPoundsPerTon;
         }
     }
     rejectUndefined(result, outputs, "WEAK ROCK");
@@ -284,7 +285,7 @@ struct HeadPoint {
 // Carries the socket load P (tons) and the relative movement m0 at the top of the rock up
 // through the soil layers above the rock zone to the head.
 HeadPoint throughSoilAbove(const RockCurveInput& input, int aboveZone, int pass, float P, float m0,
-                           float Ds) {
+                           float Ds, float sideScale) {
     const Profile& profile = *input.profile;
     const float D = input.stemDiameter;
     const float Ec = input.Ec;
@@ -292,7 +293,8 @@ HeadPoint throughSoilAbove(const RockCurveInput& input, int aboveZone, int pass,
     float Pb = P;
     for (int j = aboveZone; j >= 2; --j) {
         const float thickness = profile.DEPTH[at(j)] - profile.topDepth[at(j)];
-        const float Qi = input.sideAtLayerBottom[at(j)] - input.sideAtLayerBottom[at(j - 1)];
+        const float Qi =
+            sideScale * (input.sideAtLayerBottom[at(j)] - input.sideAtLayerBottom[at(j - 1)]);
         const SocketSoilCurve& curve = socketSoilCurve(profile.soilType[at(j)], pass);
         const float kb = socketSoilTransfer(curve, mb);
         float Ptop = Pb + Qi * kb;
@@ -321,45 +323,68 @@ int rockZoneTopLayer(const Profile& profile, int tip) {
     return std::max(1, tip - rockCount);
 }
 
+float rockSocketDiameter(const Profile& profile, int tip, float D, float DSTART) {
+    const float ratio = DSTART > 0 ? D / DSTART : 1.0f;
+    const float Ds = ratio * profile.BDS.top[at(tip)];
+    return Ds > 0 ? Ds : D;
+}
+
 RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutputs& outputs) {
     RockCurveResult result;
     const Profile& profile = *input.profile;
     const int tip = input.tipLayer;
+    const float recorded = input.recordedDepth;
 
     const int aboveZone = rockZoneTopLayer(profile, tip);
     const float zr = profile.DEPTH[at(aboveZone)];
-    const float Ls = input.recordedDepth - zr;
-    float weightedModulus = 0;
-    float weightedRqd = 0;
-    for (int j = aboveZone + 1; j <= tip; ++j) {
-        const float bottom = j == tip ? input.recordedDepth : profile.DEPTH[at(j)];
-        const float thickness = bottom - profile.topDepth[at(j)];
-        weightedModulus += thickness * meanOf(profile.EL, j);
-        weightedRqd += thickness * meanOf(profile.RQD, j);
+    float Ls = recorded - zr;
+    float Ei = meanOf(profile.EL, tip);
+    float rqd = meanOf(profile.RQD, tip);
+    if (Ls < kShortestSocket) {
+        // A tip at or above the top of the rock: the limit of the method as the socket
+        // shortens to nothing, a shaft bearing on the rock without a socket.
+        Ls = 0;
+    } else {
+        // Each layer of the zone counts down to the recorded depth only, so that a bottom
+        // exclusion reaching above the tip layer never gives a negative thickness.
+        float weightedModulus = 0;
+        float weightedRqd = 0;
+        for (int j = aboveZone + 1; j <= tip; ++j) {
+            const float bottom = std::min(profile.DEPTH[at(j)], recorded);
+            const float thickness = std::max(bottom - profile.topDepth[at(j)], 0.0f);
+            weightedModulus += thickness * meanOf(profile.EL, j);
+            weightedRqd += thickness * meanOf(profile.RQD, j);
+        }
+        Ei = weightedModulus / Ls;
+        rqd = weightedRqd / Ls;
     }
-    const float Ei = weightedModulus / Ls;
-    const float rqd = weightedRqd / Ls;
 
+    const float D = input.stemDiameter;
+    // A socket diameter of 0 leaves the curve undefined (zeros and a warning).
     const float Ds = socketDiameterRatio(input) * profile.BDS.top[at(tip)];
     result.socketDiameter = Ds;
     const float lambda = Ls / Ds;
-    const float sideAboveRock = input.sideAtLayerBottom[at(aboveZone)];
+    // The side above the zone is at most the side of the design row, so the zone never
+    // carries less than the base: an excluded bottom length above the rock is not side
+    // resistance. The layers above then carry their shares scaled alike.
+    const float sideAtZoneTop = input.sideAtLayerBottom[at(aboveZone)];
+    const float sideAboveRock = std::min(sideAtZoneTop, input.QS);
+    const float sideScale = sideAtZoneTop > sideAboveRock ? sideAboveRock / sideAtZoneTop : 1.0f;
     const float zoneCapacity = input.QB + input.QS - sideAboveRock;
     const float Em = Ei * rqdModulusFactor(rqd);
     const float Ec = input.Ec;
     const float Ip = socketInfluenceFactor(lambda, Ec / Em);
-    const float D = input.stemDiameter;
-    const float rLimit = Ip * zoneCapacity / (Ds * Ds * Em);
     const bool soilAbove = aboveZone >= 2;
 
     constexpr std::array<float, 3> lastRatios{0.025f, 0.05f, 0.1f};
     std::array<float, kSettlementPoints> previousHead{}; // ft, the other pass's movements
     for (int pass = 1; pass <= 2; ++pass) {
         for (int i = 1; i <= kSettlementPoints; ++i) {
-            float r = i <= 12 ? 0.00018f * std::pow(1.5f, static_cast<float>(i - 1))
-                              : lastRatios[at(i - 13)];
-            r = std::min(r, rLimit);
-            const float P = r * Ds * Ds * Em / Ip;
+            const float r = i <= 12 ? 0.00018f * std::pow(1.5f, static_cast<float>(i - 1))
+                                    : lastRatios[at(i - 13)];
+            // The zone plunges at its capacity while the shaft keeps moving and the side
+            // above goes on mobilising, as in a load test.
+            const float P = std::min(r * Ds * Ds * Em / Ip, zoneCapacity);
             const float wz = Ls * P / (Ec * kQuarterPi * Ds * Ds) + r * Ds;
             const float m = previousHead[at(i - 1)];
             const float Pu = m <= 0.017f ? sideAboveRock * m / 0.017f : sideAboveRock;
@@ -368,7 +393,7 @@ RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutp
 
             if (soilAbove) {
                 const HeadPoint head =
-                    throughSoilAbove(input, aboveZone, pass, P, headMovement / D, Ds);
+                    throughSoilAbove(input, aboveZone, pass, P, headMovement / D, Ds, sideScale);
                 headLoad = head.load;
                 headMovement = head.movement;
             }

@@ -23,9 +23,12 @@
 //   sideAtLayerBottom    rock socket: running ultimate side resistance recorded at the last
 //                        step of each layer (tons, by position; position 1 holds 0)
 //   sideAboveWeakRock    weak rock: ultimate side resistance accumulated above the first
-//                        weak-rock step of the run (tons)
+//                        weak-rock step of this pass (tons). Recorded per pass, not once for
+//                        the run: the side of the first diameter must not be added to every
+//                        larger shaft.
 //   weakRock             weak rock: the weak-rock side method evaluated in the tip layer at
-//                        the design depth for a given socket movement
+//                        the design depth for a given socket movement; called once per point,
+//                        in order, its running modulus mean taking one more sample each time
 #pragma once
 
 #include "FixedWriter.h"
@@ -74,7 +77,7 @@ struct RockCurveOutputs {
 struct RockCurveResult {
     SettlementCurve curve{};
     float baseResistance = 0; // geomaterial, weak rock: the step base resistance set (tons)
-    float socketDiameter = 0; // rock socket: becomes the base diameter of the pass (ft)
+    float socketDiameter = 0; // rock socket: Ds, the base diameter of the most efficient shaft
     bool defined = true;      // false when the inputs left the curve undefined (all zeros)
 };
 
@@ -86,6 +89,11 @@ RockCurveResult rockSocketCurve(const RockCurveInput& input, const RockCurveOutp
 // as many layers, ending at the tip layer, as there are rock layers down to it. Its bottom
 // depth is the top of the zone, zr.
 int rockZoneTopLayer(const Profile& profile, int tip);
+
+// The base diameter of a design shaft tipped in strong rock (layer tip), for the most
+// efficient shaft: the socket diameter Ds = (D / DSTART) x the top BDS of the layer that its
+// rock-socket curve takes, or the stem diameter D when BDS is 0.
+float rockSocketDiameter(const Profile& profile, int tip, float D, float DSTART);
 
 // Influence factor of a rock socket of slenderness λ for the modulus ratio e = Ec/Em.
 float socketInfluenceFactor(float slenderness, float modulusRatio);

@@ -7,6 +7,7 @@
 #include "StepComputation.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace vorlan::engine {
 
@@ -66,22 +67,27 @@ SettlementOutcome soilCurves(const ProblemValues& problem, const Profile& profil
 }
 
 // The weak-rock method evaluated for the curve at the design depth of the tip layer, on a
-// copy of the pass state: the curve must not disturb the pass's running modulus mean.
+// copy of the pass state made once for the curve: the running mean of the modulus takes one
+// more sample at every point, (S + i EL) / (C + i) at point i, while the pass's own mean is
+// left as it is.
 WeakRockMethod weakRockAtDesignDepth(const ProblemValues& problem, const Profile& profile,
                                      const PassState& state, int tip, float designDepth) {
     const int socketLayer = weakRockSocketLayer(profile);
     const float socketTop = profile.topDepth[socketLayer > 0 ? socketLayer : tip];
     const float socketLength = designDepth - socketTop;
     const float dz = designDepth - profile.topDepth[tip];
-    return [&problem, &profile, state, tip, dz, socketLength](float movement) {
-        PassState copy = state;
+    auto curveState = std::make_shared<PassState>(state);
+    // The depth of fluid concrete zc is taken at the curve's design depth too, not at that of
+    // the deepest weak-rock or geomaterial layer the stepping passed through.
+    curveState->designDepth = designDepth;
+    return [&problem, &profile, curveState, tip, dz, socketLength](float movement) {
         StepValues values;
         interpolateStepValues(problem, profile, tip, dz, values);
         NullOutputStream silent;
         FixedWriter quiet(silent);
         Messages none{quiet, quiet};
-        const WeakRockEvaluation e =
-            evaluateWeakRock(problem, profile, tip, values, socketLength, movement, copy, none);
+        const WeakRockEvaluation e = evaluateWeakRock(problem, profile, tip, values, socketLength,
+                                                      movement, *curveState, none);
         return WeakRockResponse{e.fa, e.n, e.theta, e.qb};
     };
 }
@@ -102,7 +108,7 @@ SettlementOutcome rockCurves(const ProblemValues& problem, const Profile& profil
     // In the specify-load mode the design depth of a geomaterial or weak-rock tip is that of
     // the tip layer (its mid-depth below TOPLENG), not that of the deepest such layer the
     // stepping passed through.
-    input.designDepth = problem.computationMode == 1
+    input.designDepth = problem.specifyLoad()
                             ? (profile.topDepth[tip] + profile.DEPTH[tip]) / 2.0f + problem.TOPLENG
                             : state.designDepth;
     input.recordedDepth = rows.designDepth;

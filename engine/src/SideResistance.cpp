@@ -37,7 +37,7 @@ float frictionAngleFromBlows(float blows, float verticalStress) {
     using charts::frictionAngleAt40Psi;
     using charts::frictionAngleAtZeroStress;
     const float n = std::max(blows, 0.0f);
-    const float sigma = std::max(verticalStress / 144.0f, 0.0f); // psi
+    const float sigma = std::max(verticalStress / kSquareInchesPerSquareFoot, 0.0f); // psi
     const auto b = [&] { return interpolateCurve(frictionAngleAtZeroStress, n); };
     const auto a = [&] { return interpolateCurve(frictionAngleAt20Psi, n); };
     const auto c = [&] { return interpolateCurve(frictionAngleAt40Psi, n); };
@@ -104,7 +104,7 @@ SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, fl
     SocketResult result;
     result.shearStrength = stress * k0 * std::tan(0.75f * phi);
     const float qmax = 2.1459f * stress * std::pow(ocr, 0.8f);
-    result.baseResistance = qmax * kPiRock * socketDiameter * socketDiameter / 4.0f / 2000.0f;
+    result.baseResistance = qmax * kPiRock * socketDiameter * socketDiameter / 4.0f / kPoundsPerTon;
     return result;
 }
 
@@ -142,10 +142,10 @@ float shearStrengthAtStep(const ProblemValues& problem, const Profile& profile, 
         v.phi = frictionAngleFromBlows(v.blows, v.verticalStress) * kRockDegreesToRadians;
         s = v.verticalStress * std::tan(v.phi) + v.cohesion;
     } else if (soil::isClay(type) && v.cohesion < 1e-5f) {
-        s = v.blows * 0.1f * 2000.0f;
+        s = v.blows * 0.1f * kPsfPerTsf;
         writeClayBlowCountWarning(messages.report);
     } else if (soil::isShale(type) && v.cohesion < 1e-5f) {
-        s = v.blows * 2000.0f / 53.0f;
+        s = v.blows * kPsfPerTsf / 53.0f;
     } else if (soil::isStrongRock(type)) {
         const float q = std::min(v.rockStrength, v.concreteStrength);
         float c = 0.0f;
@@ -153,7 +153,7 @@ float shearStrengthAtStep(const ProblemValues& problem, const Profile& profile, 
             c = q;
             v.coefficient = 0.15f;
         } else {
-            c = 144.0f * std::sqrt(q / 144.0f);
+            c = kSquareInchesPerSquareFoot * std::sqrt(q / kSquareInchesPerSquareFoot);
             v.coefficient = 2.5f;
         }
         // Type 4 rock stronger than 1000 psi carries base resistance only.
@@ -184,7 +184,7 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
     SideResult result;
 
     v.coefficient = sideCoefficientAtStep(profile, layer, z, dz, v.blows, messages);
-    if (problem.computationMode == 1 && soil::usesSocketMethod(type)) {
+    if (problem.specifyLoad() && soil::usesSocketMethod(type)) {
         pass.designDepth =
             (profile.topDepth[layer] + profile.DEPTH[layer]) / 2.0f + problem.TOPLENG;
     }
@@ -202,7 +202,7 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
         (soil::isSand(type) && profile.KOPT[layer] >= 2) || soil::isGravel(type);
     float f = 0.0f;
     if (betaFormulation) {
-        float stressTsf = v.midStepStress / 2000.0f;
+        float stressTsf = v.midStepStress / kPsfPerTsf;
         if (problem.uplift()) {
             stressTsf *= problem.upliftReduction;
         }
@@ -211,9 +211,9 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
             f = std::min(f, 2.1f);
         }
     } else if (soil::usesSocketMethod(type)) {
-        f = s / 2000.0f;
+        f = s / kPsfPerTsf;
     } else {
-        f = s * v.coefficient / 2000.0f;
+        f = s * v.coefficient / kPsfPerTsf;
     }
     if (v.sideLimit > 0.0001f && f > v.sideLimit) {
         f = v.sideLimit;

@@ -34,6 +34,10 @@ struct WeakRockEvaluation {
     float shearStrength = 0;  // s = fa * Kf (rough) or fa (smooth)
     float baseResistance = 0; // qb * Ds^2 * 0.7854 / 2000
 };
+// Kf of the weak-rock method: theta up to n, then the hyperbola towards 1; never below 0,
+// and n itself where the hyperbola has no meaning (n above 1).
+float weakRockKf(float theta, float n);
+
 WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
                                     const StepValues& v, float socketLength, float socketMovement,
                                     PassState& pass, Messages& messages);

@@ -7,24 +7,14 @@
 // 9 gravel. The input stage refuses any other code.
 #pragma once
 
-namespace vorlan::engine {
+#include <vorlan/SoilType.h>
 
-enum class SoilType : int {
-    Sand = 1,
-    Clay = 2,
-    Shale = 3,
-    StrongRockSideOrBase = 4,
-    IntermediateGeomaterial = 5, // decomposed rock or gravel
-    WeakRock = 6,
-    StrongRock = 7, // side and base
-    GravellySand = 8,
-    Gravel = 9,
-};
+namespace vorlan::engine {
 
 namespace soil {
 
 constexpr bool is(int code, SoilType type) {
-    return code == static_cast<int>(type);
+    return isSoilType(code, type);
 }
 
 // Sand proper: the K or beta choice, the friction angle from N, the sand strength check.
@@ -56,7 +46,7 @@ constexpr bool isSoil(int code) {
 }
 // Strong rock (types 4 and 7): the rock side rule and the rock base method.
 constexpr bool isStrongRock(int code) {
-    return is(code, SoilType::StrongRockSideOrBase) || is(code, SoilType::StrongRock);
+    return isStrongRockCode(code);
 }
 // Strong rock that carries side or base resistance, never both.
 constexpr bool isSideOrBaseRock(int code) {
@@ -71,7 +61,7 @@ constexpr bool isWeakRock(int code) {
 // Rock and intermediate geomaterial (types 4 to 7): the socket perimeter, the rock strength
 // of the closing note, and a tip that takes the rock or geomaterial curves.
 constexpr bool isRockOrGeomaterial(int code) {
-    return isStrongRock(code) || isGeomaterial(code) || isWeakRock(code);
+    return isRockOrGeomaterialCode(code);
 }
 // The socket methods (types 5 and 6) set the shear strength and the step base themselves.
 constexpr bool usesSocketMethod(int code) {
@@ -95,10 +85,6 @@ constexpr bool startsWeakRockSocket(int code) {
 constexpr bool inRockSocketZone(int code) {
     return isRockOrGeomaterial(code);
 }
-// The input stage's rock count (types 4, 6 and above; nothing reads it).
-constexpr bool inInputRockCount(int code) {
-    return code == 4 || code >= 6;
-}
 
 // --- Load-transfer curves ---------------------------------------------------------------
 
@@ -114,7 +100,7 @@ constexpr bool takesCohesionlessBaseCurve(int code) {
 // The soil load-settlement analysis checks the tip against the depth of the profile when the
 // deepest layer entered is of these types (every type but sand).
 constexpr bool checksTipAgainstProfile(int deepestCode) {
-    return deepestCode >= 2 && deepestCode <= 9;
+    return isSoilTypeCode(deepestCode) && !isSand(deepestCode);
 }
 // The soil above a rock socket: the sand curves, otherwise the clay curves.
 constexpr bool takesSandSocketSoilCurve(int code) {

@@ -38,8 +38,8 @@ void interpolateStepValues(const ProblemValues& problem, const Profile& profile,
     values.blows = at(profile.BLOWS);
     values.nc = at(profile.NC);
     values.cohesion = at(profile.CU);
-    values.sideLimit = at(profile.TRANLM) / 2000.0f;
-    values.endBearingLimit = at(profile.maxEndBearing) / 2000.0f;
+    values.sideLimit = at(profile.TRANLM) / kPsfPerTsf;
+    values.endBearingLimit = at(profile.maxEndBearing) / kPsfPerTsf;
     values.rockStrength = guarded(profile.QUR);
     values.concreteStrength = guarded(profile.QUCON);
     values.spacing = guarded(profile.CS);
@@ -86,7 +86,7 @@ StepResult computeStep(const ProblemValues& problem, const Profile& profile, con
     result.factoredSideResistance = result.sideResistance * profile.sideFactor[layer];
     result.baseResistance = stepBaseResistance(problem, profile, layer, step.z, step.tipDepth,
                                                side.socketBase, pass, messages);
-    result.rockMark = pass.rockMark;
+    result.rockMark = stepRockMark(type);
     return result;
 }
 

@@ -1,28 +1,46 @@
 #include "Stress.h"
 
+#include "ProfilePreparation.h"
+
 #include <algorithm>
 
 namespace vorlan::engine {
+
+namespace {
+
+// The weight (psf) of a part of a layer from depth a down to b, wholly above or wholly below
+// the water table: its length times the mean of the unit weights at its ends, submerged
+// below the table (never below 0, as in the stepping).
+float partWeight(const Profile& profile, int layer, float a, float b, float WTD) {
+    const float top = profile.topDepth[layer];
+    const float mean = (interpolateInLayer(profile, profile.GAMMA, layer, a - top) +
+                        interpolateInLayer(profile, profile.GAMMA, layer, b - top)) /
+                       2.0f;
+    const float weight = a >= WTD ? std::max(mean - kWaterUnitWeight, 0.0f) : mean;
+    return (b - a) * weight;
+}
+
+} // namespace
 
 float overburdenAtTopLength(const ProblemValues& problem, const Profile& profile, int layer) {
     const float topLength = problem.TOPLENG;
     if (topLength <= 0.0f) {
         return 0.0f;
     }
-    const float top = profile.topDepth[layer];
-    const float thickness = profile.DEPTH[layer] - top;
-    const float gammaTop = profile.GAMMA.top[layer];
-    const float gammaBottom = profile.GAMMA.bottom[layer];
-    // The unit weight at TOPLENG is interpolated from the layer's own top, so that it stays
-    // within the layer's range when the layer does not start at the surface.
-    const float gammaAtTopLength =
-        thickness > 0.0f ? gammaTop + (gammaBottom - gammaTop) * (topLength - top) / thickness
-                         : gammaTop;
-    // Water acts from the water table (or the ground surface when the table is above it)
-    // down to TOPLENG.
-    const float waterTop = std::max(problem.WTD, 0.0f);
-    const float water = problem.WTD < topLength ? kWaterUnitWeight * (topLength - waterTop) : 0.0f;
-    return topLength * (gammaTop + gammaAtTopLength) / 2.0f - water;
+    // The weight of all the ground above TOPLENG, layer by layer, with the depths as the
+    // stepping holds them; a layer crossed by the water table counts as two parts.
+    float stress = 0.0f;
+    for (int above = 2; above <= layer; ++above) {
+        const float top = profile.topDepth[above];
+        const float bottom = std::min(profile.DEPTH[above], topLength);
+        if (!(bottom > top)) {
+            continue;
+        }
+        const float split = std::clamp(problem.WTD, top, bottom);
+        stress += partWeight(profile, above, top, split, problem.WTD);
+        stress += partWeight(profile, above, split, bottom, problem.WTD);
+    }
+    return stress;
 }
 
 StepStress advanceVerticalStress(float& runningStress, float unitWeight, float z, float WTD) {

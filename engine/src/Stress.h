@@ -8,9 +8,10 @@
 
 namespace vorlan::engine {
 
-// Overburden at TOPLENG taken from the layer that holds that depth (top at or above
-// TOPLENG, bottom below it): TOPLENG times the mean of the layer's top unit weight and its
-// unit weight at TOPLENG, less the water below the water table.
+// Overburden at TOPLENG, for the layer that holds that depth (top at or above TOPLENG,
+// bottom below it): the weight of every layer part above TOPLENG, each its length times the
+// mean of the unit weights interpolated at its ends (layer bottoms as the stepping holds
+// them), submerged below the water table.
 float overburdenAtTopLength(const ProblemValues& problem, const Profile& profile, int layer);
 
 struct StepStress {

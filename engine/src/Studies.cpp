@@ -1,4 +1,5 @@
 #include "vorlan/Studies.h"
+#include "vorlan/SoilType.h"
 
 #include "ProblemCheck.h"
 #include "ReturnCodes.h"
@@ -110,7 +111,7 @@ std::vector<double*> valuesNamed(Problem& problem, std::string_view given) {
     const std::string valueName = name.substr(dot + 1);
     for (const LayerValueName& v : kLayerValues) {
         if (valueName != v.name) continue;
-        const bool typeKnown = l.soilType >= 1 && l.soilType <= 9;
+        const bool typeKnown = isSoilTypeCode(l.soilType);
         bool has = typeKnown && (v.types & (1u << l.soilType)) != 0;
         // a sand uses either Ko or beta, the one the file holds
         if (has && l.soilType == soil::kSand && v.ends == &Layer::ko) has = l.ko.bottom > 0;
@@ -253,7 +254,8 @@ void checkProblem(const Problem& problem) {
 
 StudyMeasure measureOf(const Problem& problem) {
     StudyMeasure measure;
-    measure.designLength = problem.computationMode == 1;
+    measure.designLength =
+        problem.computationMode == static_cast<int>(ComputationMode::SpecifyLoad);
     measure.name = measure.designLength ? "design length" : "QU";
     measure.unit =
         measure.designLength ? (problem.si() ? "m" : "ft") : (problem.si() ? "kN" : "tons");

@@ -20,19 +20,6 @@ int socketStartLayer(const Profile& profile, int layer) {
     return first > 0 ? first : layer;
 }
 
-// Kf of the weak-rock method: theta up to n, then the hyperbola towards 1.
-float weakRockKf(float theta, float n) {
-    if (theta <= n) {
-        return std::max(theta, 0.0f);
-    }
-    const float denominator = theta - 2.0f * n + 1.0f;
-    if (denominator <= 0.0f) {
-        // Only reachable for n above 1, where the hyperbola has no meaning; keep n.
-        return n;
-    }
-    return std::max(n + (1.0f - n) * (theta - n) / denominator, 0.0f);
-}
-
 // The interface of a weak-rock socket: fa and n (O'Neill et al. 1996) and the mass modulus.
 struct WeakRockInterface {
     float fa = 0;
@@ -67,8 +54,9 @@ WeakRockInterface weakRockInterface(const Profile& profile, int layer, const Ste
         out.n = normalStress / qu;
     } else {
         // Without a concrete pressure the modulus ratio is unbounded: the last curve applies.
-        const float modulusToStress = normalStress > 0.0f ? out.massModulus * 2000.0f / normalStress
-                                                          : charts::rockN.parameter.back();
+        const float modulusToStress = normalStress > 0.0f
+                                          ? out.massModulus * kPsfPerTsf / normalStress
+                                          : charts::rockN.parameter.back();
         out.n = interpolateFamily(charts::rockN, modulusToStress, qu / kRockAtmosphericPressure);
     }
     return out;
@@ -111,10 +99,23 @@ void weakRockBase(const SocketShape& shape, float massModulus, float socketLengt
     const float qbKpa = 0.0134f * modulusKpa * (shape.lambda / (1.0f + shape.lambda)) *
                         std::pow(bracket, 0.67f) * std::pow(settlementMm, 0.67f);
     result.qb = std::min(qbKpa * kPsfPerKilopascalWeakRockBase, 2.5f * qu);
-    result.baseResistance = result.qb * socketDiameter * socketDiameter * kQuarterPi / 2000.0f;
+    result.baseResistance =
+        result.qb * socketDiameter * socketDiameter * kQuarterPi / kPoundsPerTon;
 }
 
 } // namespace
+
+float weakRockKf(float theta, float n) {
+    if (theta <= n) {
+        return std::max(theta, 0.0f);
+    }
+    const float denominator = theta - 2.0f * n + 1.0f;
+    if (denominator <= 0.0f) {
+        // Only reachable for n above 1, where the hyperbola has no meaning; keep n.
+        return n;
+    }
+    return std::max(n + (1.0f - n) * (theta - n) / denominator, 0.0f);
+}
 
 WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile& profile, int layer,
                                     const StepValues& v, float socketLength, float socketMovement,
@@ -168,7 +169,7 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
     const SocketShape shape = socketShape(socketLength, socketDiameter, problem.Ec, massModulus);
     const float settlement = socketMovement; // ft
     if (fa > 0.0f && shape.gamma != 0.0f) {
-        result.theta = massModulus * 2000.0f * shape.omega * settlement /
+        result.theta = massModulus * kPsfPerTsf * shape.omega * settlement /
                        (socketLength * kPiRock * shape.gamma * fa);
     }
     if (fa <= 0.0f) {

@@ -334,9 +334,11 @@ TEST(AcceptanceMore, StrongRockUnderClay) {
 // The rock-socket curve of the same shaft (tip at 30 ft in the 800 psi rock).
 //   rock zone 10-30 ft, Ls = 20, Ds = 3, lambda 6.667; Ei = (10 * 36000 + 10 * 57600) / 20 = 46800
 //   tsf, RQD 85 -> g = 0.6, Em = 28080 tsf, e = 259200 / 28080 = 9.23 < 10 -> Ip = A(6.667) =
-//   0.37433 Pz = 418.27 - 38.88 = 379.39 tons; r is limited to Ip Pz / (Ds^2 Em) = 5.62e-4 from
-//   point 4 on point 1: r = 0.00018, P = r * 9 * 28080 / 0.37433 = 121.52 tons, then the clay above
-//   adds its share of its 38.88 tons as it is mobilised
+//   0.37433; Pz = 418.27 - 38.88 = 379.39 tons. point 1: r = 0.00018, P = r * 9 * 28080 /
+//   0.37433 = 121.52 tons, then the clay above adds its share of its 38.88 tons as it is
+//   mobilised. From point 4 on (r = 0.0006075 gives 410.1 tons) the zone carries Pz while
+//   the shaft keeps moving: at point 15 the clay is past its peak, 0.75 of its side in the
+//   first pass and 0.92 in the second: 379.39 + 29.16 = 408.55 and 379.39 + 35.77 = 415.16.
 TEST(AcceptanceMore, StrongRockSocketCurve) {
     ScratchRun scratch;
     ASSERT_EQ(scratch.run(VORLAN_FIXTURES "/accept_rock_under_clay.vrd"), kClean);
@@ -345,13 +347,17 @@ TEST(AcceptanceMore, StrongRockSocketCurve) {
     expectCurve(points, 0, 129.87, 0.030903);
     expectCurve(points, 1, 194.47, 0.046333);
     expectCurve(points, 2, 290.64, 0.069431);
-    expectCurve(points, 3, 401.71, 0.096236);
-    expectCurve(points, 14, 401.71, 0.096236);
+    expectCurve(points, 3, 402.1, 0.09790);
+    EXPECT_NEAR(points[14][0], 379.39 + 0.75 * 38.88, 0.1);
+    // The movements keep growing after the zone reached its capacity.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        EXPECT_GT(points[i][1], points[i - 1][1]) << "point " << i + 1;
+    }
     // The plot file carries the second pass beside the first: the last point of each.
     const auto plot = testing::tokens(scratch.file("job.vrp"));
     ASSERT_GE(plot.size(), 4u);
-    EXPECT_NEAR(plot[plot.size() - 2], 415.79, 0.5); // E10.3: three digits
-    EXPECT_NEAR(plot[plot.size() - 1], 0.098309, 1e-4);
+    EXPECT_NEAR(plot[plot.size() - 2], 379.39 + 0.92 * 38.88, 0.5); // E10.3: three digits
+    EXPECT_NEAR(plot[plot.size() - 1], 3.68, 0.005);
 }
 
 // Clay 0-10 ft over intermediate geomaterial 10-40 ft (130 pcf, N 40 -> 60, socket 3 ft,

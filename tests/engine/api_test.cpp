@@ -73,7 +73,7 @@ TEST(EngineInterface, ResultsWithoutAnyTextAskedFor) {
     EXPECT_TRUE(result.loadTransferWritten);
     EXPECT_EQ(result.title, "Pier 4 north");
     EXPECT_FALSE(result.si);
-    EXPECT_EQ(result.computationMode, 2);
+    EXPECT_EQ(result.computationMode, ComputationMode::SpecifyLength);
     // pier4: diameters 3 to 4 ft by 0.5 ft, 25 rows of 6 to 30 ft, three curves each
     ASSERT_EQ(result.diameters.size(), 3u);
     for (std::size_t d = 0; d < 3; ++d) {

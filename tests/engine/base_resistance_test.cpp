@@ -23,7 +23,7 @@ using testing::weakRockSocket;
 // The sand reductions are off unless the case turns them on.
 struct BaseCase {
     std::string name;
-    int type;
+    SoilType type;
     std::function<void(ProblemValues&, Profile&, int)> setUp;
     float z;
     float expectedBase; // tons
@@ -57,17 +57,17 @@ void strongRock(Profile& p, int i, float qur, float qucon) {
 std::vector<BaseCase> baseCases() {
     return {
         // q = 9 * 1 tsf, Fr = 1: 9 * 7.0695
-        {"ClayNc9", 2, [](ProblemValues&, Profile& p, int i) { clay(p, i, 2000.0f, 9.0f); }, 5.0f,
-         63.6255f},
+        {"ClayNc9", SoilType::Clay,
+         [](ProblemValues&, Profile& p, int i) { clay(p, i, 2000.0f, 9.0f); }, 5.0f, 63.6255f},
         // 9 * 5 = 45 tsf cut to 40: 40 * 7.0695
-        {"ClayCutTo40Tsf", 2, [](ProblemValues&, Profile& p, int i) { clay(p, i, 10000.0f, 9.0f); },
-         5.0f, 282.78f},
+        {"ClayCutTo40Tsf", SoilType::Clay,
+         [](ProblemValues&, Profile& p, int i) { clay(p, i, 10000.0f, 9.0f); }, 5.0f, 282.78f},
         // shale is not cut: 45 * 7.0695
-        {"ShaleNotCut", 3, [](ProblemValues&, Profile& p, int i) { clay(p, i, 10000.0f, 9.0f); },
-         5.0f, 318.1275f},
+        {"ShaleNotCut", SoilType::Shale,
+         [](ProblemValues&, Profile& p, int i) { clay(p, i, 10000.0f, 9.0f); }, 5.0f, 318.1275f},
         // B = 8 ft at 40 ft, su 1 tsf: b = 0.45 sqrt 2 = 0.63640, a = 0.0071 + 0.0021 * 5 -> 0.015;
         // Fr = 2.5 / (1.59099 + 1.44) = 0.824813; A = 3.142 * 64 / 4 = 50.272; 50.272 * 9 * Fr
-        {"ClayLargeBase", 2,
+        {"ClayLargeBase", SoilType::Clay,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.DSTART = problem.DIALIM = 8.0f;
              clay(p, i, 2000.0f, 9.0f);
@@ -75,7 +75,7 @@ std::vector<BaseCase> baseCases() {
          40.0f, 373.1850f},
         // Belled: RATIO 2.5, B = 7.5 ft, A = 44.184375; at 40 ft a = 0.0071 + 0.0021 * 5.333 ->
         // 0.015; Fr = 2.5 / (1.59099 + 1.35) = 0.850054; 44.184375 * 9 * Fr
-        {"ClayBelledBase", 2,
+        {"ClayBelledBase", SoilType::Clay,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.RATIO = 2.5f;
              clay(p, i, 2000.0f, 9.0f);
@@ -83,7 +83,7 @@ std::vector<BaseCase> baseCases() {
          40.0f, 338.0319f},
         // Nc 9 at the top and 0 at the bottom: at the bottom step Nc = 0, the strength rule
         // gives 8 + 500/1000 = 8.5 at cu 1500; tip 10 ft / B 3 ft >= 3: 7.0695 * 8.5 * 0.75
-        {"ClayNcFromStrengthRule", 2,
+        {"ClayNcFromStrengthRule", SoilType::Clay,
          [](ProblemValues&, Profile& p, int i) {
              clay(p, i, 1500.0f, 9.0f);
              p.DEPTH[i] = 10.0f;
@@ -91,7 +91,7 @@ std::vector<BaseCase> baseCases() {
          },
          10.0f, 45.06806f},
         // ... at a shallow tip 6 ft / 3 ft = 2 < 3: Nc = 8.5 * 0.666667 * (1 + 2/6) = 7.555558
-        {"ClayNcFromStrengthRuleShallow", 2,
+        {"ClayNcFromStrengthRuleShallow", SoilType::Clay,
          [](ProblemValues&, Profile& p, int i) {
              clay(p, i, 1500.0f, 9.0f);
              p.DEPTH[i] = 6.0f;
@@ -99,40 +99,42 @@ std::vector<BaseCase> baseCases() {
          },
          6.0f, 40.06051f},
         // no strength: su = N/10 = 2 tsf; 9 * 2 * 7.0695
-        {"ClayStrengthFromBlowCount", 2,
+        {"ClayStrengthFromBlowCount", SoilType::Clay,
          [](ProblemValues&, Profile& p, int i) {
              clay(p, i, 0.0f, 9.0f);
              setBoth(p.BLOWS, i, 20.0f);
          },
          5.0f, 127.251f},
-        {"SandByBlowCount80", 1, [](ProblemValues&, Profile& p, int i) { sandByBlows(p, i, 80); },
-         20.0f, 318.1275f}, // 45 tsf
-        {"SandByBlowCount50", 1, [](ProblemValues&, Profile& p, int i) { sandByBlows(p, i, 50); },
-         20.0f, 212.085f}, // 0.6 * 50 = 30 tsf
-        {"GravelByBlowCount", 9, [](ProblemValues&, Profile& p, int i) { sandByBlows(p, i, 50); },
-         20.0f, 212.085f},
+        {"SandByBlowCount80", SoilType::Sand,
+         [](ProblemValues&, Profile& p, int i) { sandByBlows(p, i, 80); }, 20.0f,
+         318.1275f}, // 45 tsf
+        {"SandByBlowCount50", SoilType::Sand,
+         [](ProblemValues&, Profile& p, int i) { sandByBlows(p, i, 50); }, 20.0f,
+         212.085f}, // 0.6 * 50 = 30 tsf
+        {"GravelByBlowCount", SoilType::Gravel,
+         [](ProblemValues&, Profile& p, int i) { sandByBlows(p, i, 50); }, 20.0f, 212.085f},
         // phi 38: 4.8 * 2 + 16 = 25.6 tsf
-        {"SandByFrictionAngle38", 1,
+        {"SandByFrictionAngle38", SoilType::Sand,
          [](ProblemValues&, Profile& p, int i) {
              sandByBlows(p, i, 20);
              setBoth(p.PHI, i, 38.0f);
          },
          20.0f, 180.9792f},
         // phi 33: 2.667 * 3 = 8.001 tsf
-        {"SandByFrictionAngle33", 1,
+        {"SandByFrictionAngle33", SoilType::Sand,
          [](ProblemValues&, Profile& p, int i) {
              sandByBlows(p, i, 20);
              setBoth(p.PHI, i, 33.0f);
          },
          20.0f, 56.56307f},
-        {"SandByFrictionAngle30", 1,
+        {"SandByFrictionAngle30", SoilType::Sand,
          [](ProblemValues&, Profile& p, int i) {
              sandByBlows(p, i, 20);
              setBoth(p.PHI, i, 30.0f);
          },
          20.0f, 1e-5f},
         // reductions on, B = 5 ft at 60 ft: A = 19.6375; 30 * A * 50 / 60
-        {"SandLargeDiameterReduction", 1,
+        {"SandLargeDiameterReduction", SoilType::Sand,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.sandTipOption = 1;
              problem.DSTART = problem.DIALIM = 5.0f;
@@ -141,7 +143,7 @@ std::vector<BaseCase> baseCases() {
          },
          60.0f, 490.9375f},
         // reductions on, 12 ft < 10 B = 30 ft: 212.085 * 12/30
-        {"SandShallowReduction", 1,
+        {"SandShallowReduction", SoilType::Sand,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.sandTipOption = 1;
              sandByBlows(p, i, 50);
@@ -149,37 +151,37 @@ std::vector<BaseCase> baseCases() {
          12.0f, 84.834f},
         // Ksp = (3 + 1/3) / (10 sqrt(1 + 300 * 0.01 / 1)) = 0.166667;
         // 3 * 50 * Ksp * 0.7854 * 9
-        {"StrongRockSideAndBase", 7,
+        {"StrongRockSideAndBase", SoilType::StrongRock,
          [](ProblemValues&, Profile& p, int i) { strongRock(p, i, 100000.0f, 500000.0f); }, 5.0f,
          176.715f},
-        {"StrongRockSideOnly", 4,
+        {"StrongRockSideOnly", SoilType::StrongRockSideOrBase,
          [](ProblemValues&, Profile& p, int i) { strongRock(p, i, 100000.0f, 500000.0f); }, 5.0f,
          0.0f},
-        {"StrongRockBaseOnly", 4,
+        {"StrongRockBaseOnly", SoilType::StrongRockSideOrBase,
          [](ProblemValues&, Profile& p, int i) { strongRock(p, i, 200000.0f, 200000.0f); }, 5.0f,
          353.43f},
         // -20000 psf forces 10 tsf: 10 * 7.0695
-        {"NegativeMaximumEndBearing", 2,
+        {"NegativeMaximumEndBearing", SoilType::Clay,
          [](ProblemValues&, Profile& p, int i) {
              clay(p, i, 2000.0f, 9.0f);
              setBoth(p.maxEndBearing, i, -20000.0f);
          },
          5.0f, 70.695f},
         // 16000 psf limits 9 tsf to 8: 8 * 7.0695
-        {"MaximumEndBearing", 2,
+        {"MaximumEndBearing", SoilType::Clay,
          [](ProblemValues&, Profile& p, int i) {
              clay(p, i, 2000.0f, 9.0f);
              setBoth(p.maxEndBearing, i, 16000.0f);
          },
          5.0f, 56.556f},
-        {"Uplift", 2,
+        {"Uplift", SoilType::Clay,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.loadDirection = 2;
              clay(p, i, 2000.0f, 9.0f);
          },
          5.0f, 0.0f},
         // qmax = 2.1459 * 1250 * 16.9256^0.8 = 25784.26 psf; * 3.1416 * 9 / 4 / 2000
-        {"Geomaterial", 5,
+        {"Geomaterial", SoilType::IntermediateGeomaterial,
          [](ProblemValues&, Profile& p, int i) {
              setBoth(p.GAMMA, i, 125.0f);
              setBoth(p.BLOWS, i, 50.0f);
@@ -190,7 +192,7 @@ std::vector<BaseCase> baseCases() {
         // bracket 200 (sqrt(lambda) - Omega)(1 + lambda) / (3.1416 * 1524 * Gamma) = 0.0636643;
         // qb = 0.0134 * 146513 * 0.625 * bracket^0.67 * 45.72^0.67 = 2510.39 kPa = 52417.0 psf;
         // 52417.0 * 9 * 0.7854 / 2000
-        {"WeakRock", 6,
+        {"WeakRock", SoilType::WeakRock,
          [](ProblemValues& problem, Profile& p, int i) { weakRockSocket(problem, p, i); }, 5.0f,
          185.2574f},
     };
@@ -215,20 +217,23 @@ TEST_P(StepBaseResistance, MatchesTheHandCalculation) {
 INSTANTIATE_TEST_SUITE_P(EverySoilType, StepBaseResistance, ::testing::ValuesIn(baseCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(RockMark, ClearsAtTheFirstStepInStrongRockAndIsSetAgainAtEveryPass) {
+TEST(RockMark, MarksEachStepByItsOwnLayerInEveryPass) {
+    // Sand 0-2 ft, strong rock 2-4 ft, sand 4-6 ft: the sand below the rock is soil again,
+    // so a base in it keeps the substitution that stops the deeper rock raising its mean.
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int sand = addLayer(profile, 1, 2.0f);
+    const int sand = addLayer(profile, SoilType::Sand, 2.0f);
     sandByBlows(profile, sand, 30);
-    const int rock = addLayer(profile, 7, 4.0f);
+    const int rock = addLayer(profile, SoilType::StrongRock, 4.0f);
     strongRock(profile, rock, 100000.0f, 500000.0f);
+    const int lowerSand = addLayer(profile, SoilType::Sand, 6.0f);
+    sandByBlows(profile, lowerSand, 30);
     CapturedMessages out;
     setDefaultSideCoefficients(problem, profile, out.messages);
     for (int passNumber = 0; passNumber < 2; ++passNumber) {
         PassState pass = startPass(problem, 3.0f + 0.5f * passNumber);
-        EXPECT_FLOAT_EQ(pass.rockMark, 1.0f);
         std::vector<float> marks;
-        for (int layer = sand; layer <= rock; ++layer) {
+        for (int layer = sand; layer <= lowerSand; ++layer) {
             startLayer(problem, profile, layer, pass);
             for (float z = profile.topDepth[layer] + 1.0f; z <= profile.DEPTH[layer]; z += 1.0f) {
                 marks.push_back(computeStep(problem, profile,
@@ -237,7 +242,10 @@ TEST(RockMark, ClearsAtTheFirstStepInStrongRockAndIsSetAgainAtEveryPass) {
                                     .rockMark);
             }
         }
-        EXPECT_EQ(marks, (std::vector<float>{1.0f, 1.0f, 0.0f, 0.0f}));
+        EXPECT_EQ(marks, (std::vector<float>{1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f}));
+    }
+    for (int type = 1; type <= 9; ++type) {
+        EXPECT_EQ(stepRockMark(type), type == 4 || type == 7 ? 0.0f : 1.0f) << type;
     }
 }
 

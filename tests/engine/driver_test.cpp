@@ -128,7 +128,7 @@ TEST(CapacityDriverTest, OutputIncrementOfFiveFeet) {
     EXPECT_EQ(rows[0].length, 5.0f);
     EXPECT_EQ(rows[3].length, 20.0f);
     EXPECT_NEAR(rows[1].QS, 10 * kClaySidePerFoot, 1e-3);
-    EXPECT_NEAR(rows[1].reduced2, kClayBase / 3 + 10 * kClaySidePerFoot / 2, 1e-3);
+    EXPECT_NEAR(rows[1].QDNorFactoredQB, kClayBase / 3 + 10 * kClaySidePerFoot / 2, 1e-3);
     // The report has exactly these four rows under the headings.
     EXPECT_NE(run.report.str().find("     10.0     2.62    51.84    63.63   115.47    73.05    "
                                     "47.13     44.10\r\n"),
@@ -156,9 +156,9 @@ TEST(CapacityDriverTest, LrfdRowsShowFactoredValuesOfTheirOwnTipDepth) {
     EXPECT_NEAR(r.factoredSide, 0.8f * 10 * kClaySidePerFoot, 1e-3); // 41.4744
     EXPECT_NEAR(r.factoredBase, 0.7f * kClayBase, 1e-3);             // 44.5379
     const ReportRow& shown = run.passes[0].incrementRows.at(1);
-    EXPECT_NEAR(shown.reduced1, 41.4744f, 1e-3);
-    EXPECT_NEAR(shown.reduced2, 44.5379f, 1e-3);
-    EXPECT_NEAR(shown.reduced3, 86.0123f, 1e-3);
+    EXPECT_NEAR(shown.QBDorFactoredQS, 41.4744f, 1e-3);
+    EXPECT_NEAR(shown.QDNorFactoredQB, 44.5379f, 1e-3);
+    EXPECT_NEAR(shown.QUperVolumeOrFactoredQU, 86.0123f, 1e-3);
     EXPECT_EQ(run.report.str().find("FACTOR OF SAFETY"), std::string::npos);
     EXPECT_NE(run.report.str().find("LRFD RESISTANCE FACTOR (SIDE FRICTION)"), std::string::npos);
 }
@@ -278,7 +278,7 @@ TEST(CapacityDriverTest, SiProblemAgreesWithEnglish) {
     EXPECT_NEAR(rows[4].volume, 5 * 3.2808f * kStemArea / 27 / 1.3078f, 1e-3);
     // QU / volume in kN/m3 = (QU / 0.1124) / (volume / 1.3078)
     // (interpolated itself between the 16 and 17 ft rows, so close to the ratio only)
-    EXPECT_NEAR(rows[4].reduced3, rows[4].QU / rows[4].volume, 0.3);
+    EXPECT_NEAR(rows[4].QUperVolumeOrFactoredQU, rows[4].QU / rows[4].volume, 0.3);
 }
 
 TEST(CapacityDriverTest, SiSpecifyLoadComparesInTons) {

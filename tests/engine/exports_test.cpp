@@ -230,8 +230,9 @@ TEST_P(ExportsMatchTheFiles, NumbersAsTheReportAndThePlotDataPrintThem) {
             const double length = csv.number(csvRow, "length" + L);
             for (std::size_t t = 0; t < tables[d].size(); ++t) {
                 const std::vector<std::string>& r = tables[d][t];
-                if (result.computationMode == 1 ? t != k
-                                                : std::fabs(std::stod(r[0]) - length) > 1e-3)
+                if (result.computationMode == ComputationMode::SpecifyLoad
+                        ? t != k
+                        : std::fabs(std::stod(r[0]) - length) > 1e-3)
                     continue;
                 ++reportRowsMatched;
                 const std::string per = "_per_" + std::string(c.si ? "m3" : "cy");
@@ -266,7 +267,7 @@ TEST_P(ExportsMatchTheFiles, NumbersAsTheReportAndThePlotDataPrintThem) {
     }
     EXPECT_EQ(csvRow, csv.rows.size());
     // SI lengths of whole feet never fall on an increment of the specify-length table
-    if (!(c.si && result.computationMode == 2)) {
+    if (!(c.si && result.computationMode == ComputationMode::SpecifyLength)) {
         EXPECT_GT(reportRowsMatched, 0u) << "no report row was compared";
     }
 }

@@ -79,7 +79,7 @@ TEST(InputStage, EveryRecordLandsInTheProblemAndTheProfile) {
     const Profile& p = run.run->profile();
 
     EXPECT_FALSE(v.si);
-    EXPECT_EQ(v.computationMode, 2);
+    EXPECT_EQ(v.computationMode, ComputationMode::SpecifyLength);
     EXPECT_EQ(v.loadDirection, 2);
     EXPECT_FLOAT_EQ(v.upliftReduction, 0.75f);
     EXPECT_FLOAT_EQ(v.outputIncrement, 2.5f);
@@ -97,7 +97,6 @@ TEST(InputStage, EveryRecordLandsInTheProblemAndTheProfile) {
     EXPECT_FLOAT_EQ(v.P, 0);
     EXPECT_FLOAT_EQ(v.FST, 2);
     EXPECT_FLOAT_EQ(v.FSB, 3);
-    EXPECT_EQ(v.rockCount, 5); // types 4, 6, 7, 8 and 9
 
     EXPECT_EQ(p.NLAY, 10);
     // position 1 is the zero-thickness surface entry

@@ -119,26 +119,41 @@ TEST(MethodDecisions, GravelsAreNotRockWhereLayersArePickedByType) {
     // Clay to 12 ft, gravel to 22 ft, weak rock to 60 ft: the socket starts in the weak rock,
     // at 22 ft. With a gravel below a weak rock the socket still starts in the weak rock.
     const struct {
-        int types[3];
+        SoilType types[3];
         float bottoms[3];
         int socketLayer;  // position of the layer that starts a weak-rock socket, 0: none
         int zoneTopLayer; // the layer just above the rock zone of a tip in position 4
         float zr;
     } cases[] = {
-        {{1, 8, 7}, {10, 22, 60}, 4, 3, 22}, {{2, 9, 6}, {12, 22, 60}, 4, 3, 22},
-        {{6, 9, 4}, {12, 22, 60}, 2, 2, 12}, // weak rock, gravel, rock: two rock layers
-        {{1, 9, 8}, {10, 22, 60}, 0, 4, 60}, // no rock at all: an empty zone at the tip
-        {{5, 4, 7}, {10, 22, 60}, 4, 1, 0},  // geomaterial and rock: the whole profile
+        {{SoilType::Sand, SoilType::GravellySand, SoilType::StrongRock}, {10, 22, 60}, 4, 3, 22},
+        {{SoilType::Clay, SoilType::Gravel, SoilType::WeakRock}, {12, 22, 60}, 4, 3, 22},
+        {{SoilType::WeakRock, SoilType::Gravel, SoilType::StrongRockSideOrBase},
+         {12, 22, 60},
+         2,
+         2,
+         12}, // weak rock, gravel, rock: two rock layers
+        {{SoilType::Sand, SoilType::Gravel, SoilType::GravellySand},
+         {10, 22, 60},
+         0,
+         4,
+         60}, // no rock at all: an empty zone at the tip
+        {{SoilType::IntermediateGeomaterial, SoilType::StrongRockSideOrBase, SoilType::StrongRock},
+         {10, 22, 60},
+         4,
+         1,
+         0}, // geomaterial and rock: the whole profile
     };
     for (const auto& c : cases) {
         Profile profile;
         for (int i = 0; i < 3; ++i) {
             addLayer(profile, c.types[i], c.bottoms[i]);
         }
-        EXPECT_EQ(weakRockSocketLayer(profile), c.socketLayer) << c.types[0] << c.types[1];
+        EXPECT_EQ(weakRockSocketLayer(profile), c.socketLayer)
+            << soilTypeCode(c.types[0]) << soilTypeCode(c.types[1]);
         const int above = rockZoneTopLayer(profile, 4);
-        EXPECT_EQ(above, c.zoneTopLayer) << c.types[0] << c.types[1];
-        EXPECT_EQ(profile.DEPTH[above], c.zr) << c.types[0] << c.types[1];
+        EXPECT_EQ(above, c.zoneTopLayer) << soilTypeCode(c.types[0]) << soilTypeCode(c.types[1]);
+        EXPECT_EQ(profile.DEPTH[above], c.zr)
+            << soilTypeCode(c.types[0]) << soilTypeCode(c.types[1]);
     }
 }
 

@@ -25,7 +25,8 @@ inline void setEnds(TopBottom& property, int layer, float top, float bottom) {
 }
 
 // Adds a layer below the last one with no limits and resistance factors of 1.
-inline int addLayer(Profile& profile, int type, float bottom) {
+inline int addLayer(Profile& profile, SoilType soilType, float bottom) {
+    const int type = soilTypeCode(soilType);
     if (profile.NLAY < 1) {
         profile.NLAY = 1;
     }
@@ -45,7 +46,7 @@ inline int addLayer(Profile& profile, int type, float bottom) {
 // A specify-length problem in compression with a 3 ft straight shaft and a deep water table.
 inline ProblemValues dryProblem() {
     ProblemValues problem;
-    problem.computationMode = 2;
+    problem.computationMode = ComputationMode::SpecifyLength;
     problem.loadDirection = 1;
     problem.upliftReduction = 0.7f;
     problem.sandTipOption = 0;

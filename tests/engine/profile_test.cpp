@@ -25,9 +25,9 @@ TEST(LayerRounding, RoundsOnlyBottomsBelowTopLengthAndTopsFollowTheLayerAbove) {
     ProblemValues problem = dryProblem();
     problem.TOPLENG = 4.0f;
     Profile profile;
-    const int first = addLayer(profile, 2, 3.3f);
-    const int second = addLayer(profile, 2, 12.4f);
-    const int third = addLayer(profile, 2, 20.6f);
+    const int first = addLayer(profile, SoilType::Clay, 3.3f);
+    const int second = addLayer(profile, SoilType::Clay, 12.4f);
+    const int third = addLayer(profile, SoilType::Clay, 20.6f);
     PassState pass = startPass(problem, 3.0f);
     for (int layer = first; layer <= third; ++layer) {
         startLayer(problem, profile, layer, pass);
@@ -46,9 +46,9 @@ TEST(LayerRounding, OncePerRunGivesEveryPassTheSameProfile) {
     ProblemValues problem = dryProblem();
     problem.TOPLENG = 4.0f;
     Profile profile;
-    const int first = addLayer(profile, 2, 3.3f);
-    const int second = addLayer(profile, 2, 12.4f);
-    const int third = addLayer(profile, 2, 20.6f);
+    const int first = addLayer(profile, SoilType::Clay, 3.3f);
+    const int second = addLayer(profile, SoilType::Clay, 12.4f);
+    const int third = addLayer(profile, SoilType::Clay, 20.6f);
     roundLayerBottoms(problem, profile);
     const struct {
         int layer;
@@ -97,17 +97,17 @@ struct TwoSystems {
         si = english;
         si.si = true;
         for (Profile* p : {&englishProfile, &siProfile}) {
-            const int sand = addLayer(*p, 1, 10.0f);
+            const int sand = addLayer(*p, SoilType::Sand, 10.0f);
             setEnds(p->GAMMA, sand, 110.0f, 120.0f);
             setBoth(p->PHI, sand, 32.0f);
             setBoth(p->BLOWS, sand, 20.0f);
             setBoth(p->sideCoefficient, sand, 0.5f);
             setBoth(p->TRANLM, sand, 3000.0f);
-            const int clay = addLayer(*p, 2, 25.0f);
+            const int clay = addLayer(*p, SoilType::Clay, 25.0f);
             setBoth(p->GAMMA, clay, 125.0f);
             setEnds(p->CU, clay, 2000.0f, 3000.0f);
             setBoth(p->maxEndBearing, clay, 16000.0f);
-            const int rock = addLayer(*p, 7, 40.0f);
+            const int rock = addLayer(*p, SoilType::StrongRock, 40.0f);
             setBoth(p->QUR, rock, 100000.0f);
             setBoth(p->QUCON, rock, 576000.0f);
             setBoth(p->CS, rock, 1.0f);
@@ -199,19 +199,19 @@ TEST(UnitConversion, SiProblemGivesTheSideAndBaseResistanceOfTheEnglishProblem) 
 TEST(DefaultCoefficients, FollowTheRuleOfEachSoilTypeAtBothEnds) {
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int sandBeta = addLayer(profile, 1, 16.0f);
+    const int sandBeta = addLayer(profile, SoilType::Sand, 16.0f);
     profile.KOPT[sandBeta] = 2;
     setEnds(profile.BLOWS, sandBeta, 30.0f, 10.0f);
-    const int sandK = addLayer(profile, 1, 20.0f);
-    const int clay = addLayer(profile, 2, 30.0f);
+    const int sandK = addLayer(profile, SoilType::Sand, 20.0f);
+    const int clay = addLayer(profile, SoilType::Clay, 30.0f);
     setEnds(profile.CU, clay, 3500.0f, 6000.0f);
-    const int gravellySand = addLayer(profile, 8, 50.0f);
-    const int gravel = addLayer(profile, 9, 60.0f);
-    const int rock = addLayer(profile, 7, 70.0f);
+    const int gravellySand = addLayer(profile, SoilType::GravellySand, 50.0f);
+    const int gravel = addLayer(profile, SoilType::Gravel, 60.0f);
+    const int rock = addLayer(profile, SoilType::StrongRock, 70.0f);
     profile.topDepth[gravel] = 0.0f; // so both gravels have an end at the surface and at 50 ft
     profile.DEPTH[gravel] = 50.0f;
     profile.topDepth[gravellySand] = 0.0f;
-    const int entered = addLayer(profile, 1, 80.0f);
+    const int entered = addLayer(profile, SoilType::Sand, 80.0f);
     setEnds(profile.sideCoefficient, entered, 0.4f, 0.6f);
     CapturedMessages out;
     setDefaultSideCoefficients(problem, profile, out.messages);
@@ -245,7 +245,7 @@ TEST(DefaultCoefficients, FollowTheRuleOfEachSoilTypeAtBothEnds) {
 TEST(DefaultCoefficients, OneEndedCoefficientIsInterpolatedAsEnteredWithOneWarning) {
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int sand = addLayer(profile, 1, 10.0f);
+    const int sand = addLayer(profile, SoilType::Sand, 10.0f);
     setBoth(profile.GAMMA, sand, 120.0f);
     setBoth(profile.PHI, sand, 30.0f);
     setEnds(profile.sideCoefficient, sand, 0.8f, 0.0f);
@@ -261,13 +261,13 @@ TEST(DefaultCoefficients, OneEndedCoefficientIsInterpolatedAsEnteredWithOneWarni
 TEST(DefaultBearingFactors, GrowWithDepthOverDiameterUpToTheLimitOfTheType) {
     ProblemValues problem = dryProblem(); // DSTART 3 ft
     Profile profile;
-    const int clay = addLayer(profile, 2, 10.0f);
-    const int shale = addLayer(profile, 3, 12.0f);
+    const int clay = addLayer(profile, SoilType::Clay, 10.0f);
+    const int shale = addLayer(profile, SoilType::Shale, 12.0f);
     profile.topDepth[shale] = 0.0f;
     profile.DEPTH[shale] = 2.0f;
-    const int deepShale = addLayer(profile, 3, 12.0f);
+    const int deepShale = addLayer(profile, SoilType::Shale, 12.0f);
     profile.topDepth[deepShale] = 0.0f;
-    const int enteredClay = addLayer(profile, 2, 20.0f);
+    const int enteredClay = addLayer(profile, SoilType::Clay, 20.0f);
     setEnds(profile.NC, enteredClay, 7.0f, 0.0f);
     setDefaultBearingFactors(problem, profile);
     EXPECT_FLOAT_EQ(profile.NC.top[clay], 6.0f);
@@ -280,8 +280,8 @@ TEST(DefaultBearingFactors, GrowWithDepthOverDiameterUpToTheLimitOfTheType) {
 TEST(ProfilePreparation, ClayAndShaleCarryNoFrictionAngle) {
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int clay = addLayer(profile, 2, 10.0f);
-    const int sand = addLayer(profile, 1, 20.0f);
+    const int clay = addLayer(profile, SoilType::Clay, 10.0f);
+    const int sand = addLayer(profile, SoilType::Sand, 20.0f);
     setBoth(profile.PHI, clay, 25.0f);
     setBoth(profile.PHI, sand, 33.0f);
     CapturedMessages out;
@@ -293,7 +293,7 @@ TEST(ProfilePreparation, ClayAndShaleCarryNoFrictionAngle) {
 
 TEST(LayerInterpolation, IsLinearAndGuardsRockValuesFallingBelowBothEnds) {
     Profile profile;
-    const int layer = addLayer(profile, 7, 20.0f);
+    const int layer = addLayer(profile, SoilType::StrongRock, 20.0f);
     profile.topDepth[layer] = 10.0f;
     setEnds(profile.QUR, layer, 10.0f, 20.0f);
     setBoth(profile.GAMMA, layer, 118.0f);
@@ -308,7 +308,7 @@ TEST(LayerInterpolation, IsLinearAndGuardsRockValuesFallingBelowBothEnds) {
 TEST(ValidityChecks, UnitWeightBelow50IsReportedAtEveryStepOfEveryPass) {
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int sand = addLayer(profile, 1, 3.0f);
+    const int sand = addLayer(profile, SoilType::Sand, 3.0f);
     setBoth(profile.GAMMA, sand, 40.0f);
     setBoth(profile.PHI, sand, 30.0f);
     setBoth(profile.sideCoefficient, sand, 0.5f);
@@ -324,7 +324,7 @@ TEST(ValidityChecks, UnitWeightBelow50IsReportedAtEveryStepOfEveryPass) {
 TEST(ValidityChecks, SandWithNeitherBlowCountNorFrictionAngle) {
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int sand = addLayer(profile, 1, 2.0f);
+    const int sand = addLayer(profile, SoilType::Sand, 2.0f);
     setBoth(profile.GAMMA, sand, 120.0f);
     setBoth(profile.sideCoefficient, sand, 0.5f);
     CapturedMessages out;

@@ -59,15 +59,13 @@ def tau(curve, m):
 def rock_socket(zr, Ls, Ds, D, Ei, Ec, Pz, Pa, soil):  # soil: (thickness, Qi) clay layers, deepest first
     Em = Ei  # RQD 100
     Ip = lin(LAM, A, Ls / Ds)  # e < 10
-    rlim = Ip * Pz / (Ds * Ds * Em)
     prev = [0.0] * 15
     passes = []
     for p in (1, 2):
         pts = []
         for i in range(1, 16):
             r = 0.00018 * 1.5 ** (i - 1) if i <= 12 else [0.025, 0.05, 0.1][i - 13]
-            r = min(r, rlim)
-            P = r * Ds * Ds * Em / Ip
+            P = min(r * Ds * Ds * Em / Ip, Pz)  # the zone plunges at Pz; r goes on
             wz = Ls * P / (Ec * 0.7854 * Ds * Ds) + r * Ds
             m = prev[i - 1]
             Pu = Pa * m / 0.017 if m <= 0.017 else Pa

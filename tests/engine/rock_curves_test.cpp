@@ -1,4 +1,5 @@
 #include "RockCurves.h"
+#include "SideResistance.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@ namespace {
 // Expected curves from tests/engine/rock_curves_reference.py, a double-precision calculation
 // written from the methods' formulas.
 
-void setLayer(Profile& p, int position, int type, float top, float bottom) {
+void setLayer(Profile& p, int position, SoilType soilType, float top, float bottom) {
+    const int type = soilTypeCode(soilType);
     p.soilType[position] = type;
     p.SOIL[position] = float(type);
     p.topDepth[position] = top;
@@ -36,8 +38,8 @@ struct GeomaterialFixture {
     Profile profile;
     RockCurveInput input;
     GeomaterialFixture() {
-        setLayer(profile, 2, 1, 0, 10);
-        setLayer(profile, 3, 5, 10, 30);
+        setLayer(profile, 2, SoilType::Sand, 0, 10);
+        setLayer(profile, 3, SoilType::IntermediateGeomaterial, 10, 30);
         setBoth(profile.GAMMA, 2, 120, 120);
         setBoth(profile.GAMMA, 3, 125, 125);
         setBoth(profile.BLOWS, 3, 40, 50);
@@ -138,8 +140,8 @@ struct SocketFixture {
     Profile profile;
     RockCurveInput input;
     SocketFixture() {
-        setLayer(profile, 2, 2, 0, 10);
-        setLayer(profile, 3, 7, 10, 30);
+        setLayer(profile, 2, SoilType::Clay, 0, 10);
+        setLayer(profile, 3, SoilType::StrongRock, 10, 30);
         setBoth(profile.EL, 3, 72000, 72000);
         setBoth(profile.RQD, 3, 100, 100);
         setBoth(profile.BDS, 3, 3, 3);
@@ -173,8 +175,12 @@ TEST(RockSocketCurve, UnderClayMatchesReference) {
         {0, {2.971811e+02f, 4.076531e-02f, 3.160462e+02f, 4.246508e-02f}},
         {3, {9.930660e+02f, 1.370033e-01f, 1.008352e+03f, 1.397893e-01f}},
         {7, {4.901216e+03f, 6.862943e-01f, 4.908952e+03f, 6.896553e-01f}},
-        {8, {5.040260e+03f, 7.058746e-01f, 5.048075e+03f, 7.092449e-01f}},
-        {14, {5.040260e+03f, 7.058746e-01f, 5.048075e+03f, 7.092449e-01f}}, // r at its limit
+        {8, {5.039800e+03f, 7.580183e-01f, 5.047779e+03f, 7.614053e-01f}},
+        // The zone carries at most Pz = QB + QS - Pa = 4750 + 300 - 50 = 5000 t while the
+        // shaft keeps moving: r = 0.1 would give 0.1 x 9 x 72000 / 0.41 = 158049 t. With the
+        // clay past its peak (0.75 in pass 1, 0.92 in pass 2, of Qi = 50 t) the head carries
+        // 5000 + 37.5 = 5037.5 t and 5000 + 46 = 5046 t.
+        {14, {5.037500e+03f, 4.191672e+00f, 5.046000e+03f, 4.195120e+00f}},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.i);
@@ -190,7 +196,7 @@ TEST(RockSocketCurve, RockFromTheSurface) {
     // A single rock layer 0-30 ft: no soil above, the head carries the socket alone.
     SocketFixture f;
     Profile rock;
-    setLayer(rock, 2, 4, 0, 30);
+    setLayer(rock, 2, SoilType::StrongRockSideOrBase, 0, 30);
     setBoth(rock.EL, 2, 72000, 72000);
     setBoth(rock.RQD, 2, 50, 50); // Em = 0.14 x 72000 = 10080 tsf, e = 28.57
     setBoth(rock.BDS, 2, 2, 2);
@@ -249,8 +255,8 @@ TEST(RockSocketCurve, InfluenceAndRqdTables) {
 TEST(WeakRockCurve, SocketMovementsLoadsAndShortening) {
     // Clay 0-10 ft over weak rock 10-30 ft with a 3 ft socket, design depth 20 ft.
     Profile p;
-    setLayer(p, 2, 2, 0, 10);
-    setLayer(p, 3, 6, 10, 30);
+    setLayer(p, 2, SoilType::Clay, 0, 10);
+    setLayer(p, 3, SoilType::WeakRock, 10, 30);
     setBoth(p.BDS, 3, 3, 3);
     RockCurveInput in;
     in.profile = &p;
@@ -283,6 +289,34 @@ TEST(WeakRockCurve, SocketMovementsLoadsAndShortening) {
     EXPECT_NEAR(r.curve[14].topLoad, 853.43f, 0.01f);
     EXPECT_NEAR(r.baseResistance, 9 * 100000 * 0.7854f / 2000, 0.01f);
     EXPECT_NE(s.report.str().find("LOAD SETTLEMENT RELATIONSHIP"), std::string::npos);
+}
+
+TEST(WeakRockCurve, ANegativeMobilisationCarriesNoSide) {
+    // A socket of almost no length gives a negative shape factor and theta below 0: Kf is
+    // held at 0 as in the side method, so the side is the side above the socket alone
+    // (50 t = 100000 lb) and no point carries a negative load. Base 0.
+    Profile p;
+    setLayer(p, 2, SoilType::Clay, 0, 10);
+    setLayer(p, 3, SoilType::WeakRock, 10, 30);
+    setBoth(p.BDS, 3, 3, 3);
+    RockCurveInput in;
+    in.profile = &p;
+    in.tipLayer = 3;
+    in.designDepth = 10.0002f;
+    in.QS = 500;
+    in.Ec = 288000;
+    in.stemDiameter = 3;
+    in.DSTART = 3;
+    in.sideAboveWeakRock = 50;
+    in.weakRock = [](float) { return WeakRockResponse{20000, 0.5f, -40.0f, 0}; };
+    Streams s;
+    const RockCurveResult r = weakRockCurve(in, s.outputs());
+    for (const SettlementPoint& point : r.curve) {
+        EXPECT_NEAR(point.topLoad, 50.0f, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(weakRockKf(-40.0f, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(weakRockKf(0.3f, 0.5f), 0.3f);
+    EXPECT_FLOAT_EQ(weakRockKf(2.0f, 0.5f), 0.875f); // 0.5 + 0.5 x 1.5 / 2
 }
 
 TEST(RockPointsReport, LayoutOfTheFifteenLines) {

@@ -22,7 +22,7 @@ using testing::weakRockSocket;
 // 9.426 ft), dry unless the case says otherwise. The case fills in the layer.
 struct SideCase {
     std::string name;
-    int type;
+    SoilType type;
     std::function<void(ProblemValues&, Profile&, int)> setUp;
     float z;
     float expectedF;         // tsf
@@ -40,7 +40,7 @@ void dense(Profile& p, int i) {
 std::vector<SideCase> sideCases() {
     return {
         // sigma(10) = 1200 psf; s = 1200 tan 30 = 692.82; f = 692.82 * 0.5 / 2000
-        {"SandWithK", 1,
+        {"SandWithK", SoilType::Sand,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.PHI, i, 30.0f);
@@ -48,7 +48,7 @@ std::vector<SideCase> sideCases() {
          },
          10.0f, 0.173205f, 9.426f},
         // phi from N = 20 at 8.333 psi: 45 - 9 * 8.333/20 = 41.25; 1200 tan 41.25 * 0.5 / 2000
-        {"SandPhiFromBlowCount", 1,
+        {"SandPhiFromBlowCount", SoilType::Sand,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.BLOWS, i, 20.0f);
@@ -57,7 +57,7 @@ std::vector<SideCase> sideCases() {
          10.0f, 0.263093f, 9.426f},
         // beta computed at 16 ft, N 30: 1.5 - 0.135 * 4 = 0.96; sigma mid = 1920 - 60 = 1860;
         // f = 1860 / 2000 * 0.96
-        {"SandBetaComputed", 1,
+        {"SandBetaComputed", SoilType::Sand,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.PHI, i, 32.0f);
@@ -66,7 +66,7 @@ std::vector<SideCase> sideCases() {
          },
          16.0f, 0.8928f, 9.426f},
         // N 10: beta 0.96 * 10/15 = 0.64; f = 0.93 * 0.64
-        {"SandBetaComputedLowBlowCount", 1,
+        {"SandBetaComputedLowBlowCount", SoilType::Sand,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.PHI, i, 32.0f);
@@ -75,7 +75,7 @@ std::vector<SideCase> sideCases() {
          },
          16.0f, 0.5952f, 9.426f},
         // sigma mid at 30 ft = 3540 psf; 1.77 * 1.2 = 2.124 -> limited to 2.1 tsf
-        {"SandBetaLimited", 1,
+        {"SandBetaLimited", SoilType::Sand,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.PHI, i, 32.0f);
@@ -83,7 +83,7 @@ std::vector<SideCase> sideCases() {
              p.KOPT[i] = 2;
          },
          30.0f, 2.1f, 9.426f},
-        {"GravellySandBetaLimited", 8,
+        {"GravellySandBetaLimited", SoilType::GravellySand,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.BLOWS, i, 40.0f);
@@ -91,7 +91,7 @@ std::vector<SideCase> sideCases() {
          },
          30.0f, 2.1f, 9.426f},
         // gravel has no 2.1 tsf limit: 1.77 * 1.2
-        {"GravelBetaNotLimited", 9,
+        {"GravelBetaNotLimited", SoilType::Gravel,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.BLOWS, i, 40.0f);
@@ -99,14 +99,14 @@ std::vector<SideCase> sideCases() {
          },
          30.0f, 2.124f, 9.426f},
         // alpha computed from c 3500: 0.534656; f = 3500 * 0.534656 / 2000
-        {"ClayAlphaComputed", 2,
+        {"ClayAlphaComputed", SoilType::Clay,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.CU, i, 3500.0f);
          },
          5.0f, 0.935648f, 9.426f},
         // c from N: 10 * 0.1 tsf = 2000 psf; f = 2000 * 0.5 / 2000
-        {"ClayStrengthFromBlowCount", 2,
+        {"ClayStrengthFromBlowCount", SoilType::Clay,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.BLOWS, i, 10.0f);
@@ -114,7 +114,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 0.5f, 9.426f},
         // s = 53 * 2000 / 53 = 2000 psf; f = 2000 * 0.5 / 2000
-        {"ShaleStrengthFromBlowCount", 3,
+        {"ShaleStrengthFromBlowCount", SoilType::Shale,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.BLOWS, i, 53.0f);
@@ -122,7 +122,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 0.5f, 9.426f},
         // 3000 * 0.55 / 2000 = 0.825 cut to the maximum 1000 psf = 0.5 tsf
-        {"ClayWithMaximumSideFriction", 2,
+        {"ClayWithMaximumSideFriction", SoilType::Clay,
          [](ProblemValues&, Profile& p, int i) {
              dense(p, i);
              setBoth(p.CU, i, 3000.0f);
@@ -131,7 +131,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 0.5f, 9.426f},
         // q = min(40000, 60000) <= 280 psi: f = 0.15 * 40000 / 2000; socket 2.5 ft
-        {"WeakStrongRock", 7,
+        {"WeakStrongRock", SoilType::StrongRock,
          [](ProblemValues&, Profile& p, int i) {
              setBoth(p.QUR, i, 40000.0f);
              setBoth(p.QUCON, i, 60000.0f);
@@ -140,7 +140,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 3.0f, 7.855f},
         // q = 400 psi: c = 144 sqrt(400) = 2880 psf; f = 2.5 * 2880 / 2000
-        {"StrongRock400Psi", 7,
+        {"StrongRock400Psi", SoilType::StrongRock,
          [](ProblemValues&, Profile& p, int i) {
              setBoth(p.QUR, i, 57600.0f);
              setBoth(p.QUCON, i, 576000.0f);
@@ -149,7 +149,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 3.6f, 7.855f},
         // type 4 above 1000 psi in compression: base only
-        {"StrongRockBaseOnly", 4,
+        {"StrongRockBaseOnly", SoilType::StrongRockSideOrBase,
          [](ProblemValues&, Profile& p, int i) {
              setBoth(p.QUR, i, 150000.0f);
              setBoth(p.QUCON, i, 200000.0f);
@@ -158,7 +158,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 0.0f, 7.855f},
         // uplift: c = 144 sqrt(150000/144) = 4647.6; * 0.7; f = 2.5 * 3253.3 / 2000
-        {"StrongRockBaseOnlyInUplift", 4,
+        {"StrongRockBaseOnlyInUplift", SoilType::StrongRockSideOrBase,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.loadDirection = 2;
              setBoth(p.QUR, i, 150000.0f);
@@ -168,7 +168,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 4.066633f, 7.855f},
         // uplift: 0.7 * 2000 * 0.5 / 2000
-        {"ClayInUplift", 2,
+        {"ClayInUplift", SoilType::Clay,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.loadDirection = 2;
              dense(p, i);
@@ -177,7 +177,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 0.35f, 9.426f},
         // belled with RATIO 2: 0.7 * 2 * 0.5; the stem perimeter still applies
-        {"ClayInUpliftBelled", 2,
+        {"ClayInUpliftBelled", SoilType::Clay,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.loadDirection = 2;
              problem.RATIO = 2.0f;
@@ -187,7 +187,7 @@ std::vector<SideCase> sideCases() {
          },
          5.0f, 0.7f, 9.426f},
         // K method in uplift: 0.7 * 0.173205
-        {"SandWithKInUplift", 1,
+        {"SandWithKInUplift", SoilType::Sand,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.loadDirection = 2;
              dense(p, i);
@@ -196,7 +196,7 @@ std::vector<SideCase> sideCases() {
          },
          10.0f, 0.121244f, 9.426f},
         // beta in uplift takes the reduction but not RATIO: 1140/2000 * 0.7 * 0.5
-        {"SandBetaInUpliftBelled", 1,
+        {"SandBetaInUpliftBelled", SoilType::Sand,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.loadDirection = 2;
              problem.RATIO = 2.0f;
@@ -210,7 +210,7 @@ std::vector<SideCase> sideCases() {
         // sigma_p = 0.2 * 50 * 2115.7 = 21157, OCR = 16.9256;
         // phi' = atan((50 / (12.2 + 20.3 * 1250/2115.7))^0.34) = 0.907572 rad;
         // K0 = (1 - sin phi') * OCR^sin phi' = 1.969787; s = 1250 K0 tan(0.75 phi') = 1993.88
-        {"GeomaterialInTheDesignZone", 5,
+        {"GeomaterialInTheDesignZone", SoilType::IntermediateGeomaterial,
          [](ProblemValues&, Profile& p, int i) {
              setBoth(p.GAMMA, i, 125.0f);
              setBoth(p.BLOWS, i, 50.0f);
@@ -219,7 +219,7 @@ std::vector<SideCase> sideCases() {
          10.0f, 0.996940f, 9.426f},
         // Below the design zone (design depth 0): sigma' at mid-layer of 0-30 ft = 15 * 125;
         // OCR = 11.28373, phi' = 0.870745, K0 = 1.500880, s = 2152.94
-        {"GeomaterialBelowTheDesignZone", 5,
+        {"GeomaterialBelowTheDesignZone", SoilType::IntermediateGeomaterial,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.proposedDepth = 0.0f;
              p.DEPTH[i] = 30.0f;
@@ -235,11 +235,11 @@ std::vector<SideCase> sideCases() {
         // lambda = 5/3, log10(Ec/Em) = 2.228946: Omega = 0.999303, Gamma = 0.510376;
         // theta = 1530 * 2000 * Omega * 0.15 / (5 * 3.1416 * Gamma * fa) = 3.001364;
         // Kf = n + (1 - n)(theta - n)/(theta - 2n + 1) = 0.760955; s = fa * Kf = 14505.70
-        {"WeakRockRoughSocket", 6,
+        {"WeakRockRoughSocket", SoilType::WeakRock,
          [](ProblemValues& problem, Profile& p, int i) { weakRockSocket(problem, p, i); }, 5.0f,
          7.252852f, 9.426f},
         // The same socket in an SI problem: a slump of 0.1778 m is 7 in
-        {"WeakRockSlumpInMetres", 6,
+        {"WeakRockSlumpInMetres", SoilType::WeakRock,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.si = true;
              weakRockSocket(problem, p, i, 0.1778f);
@@ -247,7 +247,7 @@ std::vector<SideCase> sideCases() {
          5.0f, 7.252852f, 9.426f},
         // Smooth socket (condition 2): alpha at sigma_n/pa 0.69 (first curve) and qu 50000 =
         // 0.107 - 0.022 * 8340/20830 = 0.0981916; fa = alpha qu tan 30 / tan 30 * 0.7625
-        {"WeakRockSmoothSocket", 6,
+        {"WeakRockSmoothSocket", SoilType::WeakRock,
          [](ProblemValues& problem, Profile& p, int i) {
              problem.proposedDepth = 20.0f;
              p.DEPTH[i] = 20.0f;
@@ -288,7 +288,7 @@ TEST(SideResistance, FactoredSideResistanceUsesTheLayersResistanceFactor) {
     ProblemValues problem = dryProblem();
     problem.designMethod = 1;
     Profile profile;
-    const int clay = addLayer(profile, 2, 10.0f);
+    const int clay = addLayer(profile, SoilType::Clay, 10.0f);
     setBoth(profile.GAMMA, clay, 120.0f);
     setBoth(profile.CU, clay, 2000.0f);
     setBoth(profile.sideCoefficient, clay, 0.5f);
@@ -303,7 +303,7 @@ TEST(SideResistance, FactoredSideResistanceUsesTheLayersResistanceFactor) {
 TEST(SideResistance, ComputedGravelBetaWarnsAtEveryStepWithLowBlowCounts) {
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int gravel = addLayer(profile, 8, 3.0f);
+    const int gravel = addLayer(profile, SoilType::GravellySand, 3.0f);
     setBoth(profile.GAMMA, gravel, 125.0f);
     setBoth(profile.BLOWS, gravel, 25.0f);
     CapturedMessages out;
@@ -318,7 +318,7 @@ TEST(SideResistance, ComputedGravelBetaWarnsAtEveryStepWithLowBlowCounts) {
 TEST(SideResistance, ClayWithoutStrengthWarnsInTheReportAtEveryStep) {
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int clay = addLayer(profile, 2, 4.0f);
+    const int clay = addLayer(profile, SoilType::Clay, 4.0f);
     setBoth(profile.GAMMA, clay, 120.0f);
     setBoth(profile.BLOWS, clay, 8.0f);
     CapturedMessages out;
@@ -332,7 +332,7 @@ TEST(SideResistance, ClayWithoutStrengthWarnsInTheReportAtEveryStep) {
 TEST(SideResistance, WeakRockModulusIsTheRunningMeanOverThePass) {
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int rock = addLayer(profile, 6, 10.0f);
+    const int rock = addLayer(profile, SoilType::WeakRock, 10.0f);
     setBoth(profile.QUR, rock, 50000.0f);
     setBoth(profile.BDS, rock, 3.0f);
     profile.EL.top[rock] = 1000.0f;
@@ -350,7 +350,7 @@ TEST(SideResistance, WeakRockModulusIsTheRunningMeanOverThePass) {
 // Inputs for which a formula has no value: one warning per layer and pass, finite numbers.
 struct DegenerateCase {
     std::string name;
-    int type;
+    SoilType type;
     std::function<void(Profile&, int)> setUp;
     std::string warning;
 };
@@ -386,7 +386,7 @@ TEST_P(DegenerateInput, WarnsOncePerLayerAndPassAndStaysFinite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, DegenerateInput,
-    ::testing::Values(DegenerateCase{"StrongRockZeroSpacing", 7,
+    ::testing::Values(DegenerateCase{"StrongRockZeroSpacing", SoilType::StrongRock,
                                      [](Profile& p, int i) {
                                          setBoth(p.QUR, i, 100000.0f);
                                          setBoth(p.QUCON, i, 500000.0f);
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          setBoth(p.DISCT, i, 0.01f);
                                      },
                                      "THE DISCONTINUITY SPACING IS 0."},
-                      DegenerateCase{"WeakRockZeroSocketDiameter", 6,
+                      DegenerateCase{"WeakRockZeroSocketDiameter", SoilType::WeakRock,
                                      [](Profile& p, int i) {
                                          setBoth(p.QUR, i, 50000.0f);
                                          setBoth(p.EL, i, 3600.0f);
@@ -402,20 +402,20 @@ INSTANTIATE_TEST_SUITE_P(
                                          p.interfaceConditionTop[i] = 1;
                                      },
                                      "THE SOCKET DIAMETER IS 0."},
-                      DegenerateCase{"WeakRockZeroModulus", 6,
+                      DegenerateCase{"WeakRockZeroModulus", SoilType::WeakRock,
                                      [](Profile& p, int i) {
                                          setBoth(p.QUR, i, 50000.0f);
                                          setBoth(p.BDS, i, 3.0f);
                                          p.interfaceConditionTop[i] = 3;
                                      },
                                      "THE ROCK OR CONCRETE MODULUS IS 0."},
-                      DegenerateCase{"WeakRockZeroStrength", 6,
+                      DegenerateCase{"WeakRockZeroStrength", SoilType::WeakRock,
                                      [](Profile& p, int i) {
                                          setBoth(p.BDS, i, 3.0f);
                                          setBoth(p.EL, i, 3600.0f);
                                      },
                                      "THE ROCK STRENGTH OF THE WEAK ROCK IS 0."},
-                      DegenerateCase{"GeomaterialZeroBlowCount", 5,
+                      DegenerateCase{"GeomaterialZeroBlowCount", SoilType::IntermediateGeomaterial,
                                      [](Profile& p, int i) {
                                          setBoth(p.GAMMA, i, 125.0f);
                                          setBoth(p.BDS, i, 3.0f);
@@ -430,7 +430,7 @@ TEST(DegenerateInput, DeepWeakRockSocketWhoseBaseFormulaHasNoValueGivesNoBase) {
     // sqrt(10) - Omega = 3.1623 - (1.14 * 3.1623 - 0.44) = -0.0027 < 0.
     ProblemValues problem = dryProblem();
     Profile profile;
-    const int rock = addLayer(profile, 6, 40.0f);
+    const int rock = addLayer(profile, SoilType::WeakRock, 40.0f);
     setBoth(profile.QUR, rock, 50000.0f);
     setBoth(profile.BDS, rock, 3.0f);
     setBoth(profile.EL, rock, 259200.0f);

@@ -23,9 +23,9 @@ struct LayeredProfile {
     LayeredProfile() {
         problem.WTD = 12.0f;
         problem.TOPLENG = 5.0f;
-        upper = addLayer(profile, 1, 10.0f);
+        upper = addLayer(profile, SoilType::Sand, 10.0f);
         setEnds(profile.GAMMA, upper, 110.0f, 120.0f);
-        lower = addLayer(profile, 1, 25.0f);
+        lower = addLayer(profile, SoilType::Sand, 25.0f);
         setBoth(profile.GAMMA, lower, 125.0f);
         for (int layer : {upper, lower}) {
             setBoth(profile.PHI, layer, 30.0f);
@@ -77,7 +77,7 @@ TEST(VerticalStress, StartsAtZeroAtTheSurfaceAndUsesSubmergedWeightUnderSurfaceW
     ProblemValues problem = dryProblem();
     problem.WTD = 0.0f;
     Profile profile;
-    const int sand = addLayer(profile, 1, 10.0f);
+    const int sand = addLayer(profile, SoilType::Sand, 10.0f);
     setBoth(profile.GAMMA, sand, 122.4f);
     PassState pass = startPass(problem, 3.0f);
     startLayer(problem, profile, sand, pass);
@@ -88,28 +88,36 @@ TEST(VerticalStress, StartsAtZeroAtTheSurfaceAndUsesSubmergedWeightUnderSurfaceW
     EXPECT_NEAR(pass.verticalStress, 240.0f, 1e-3); // 4 * (122.4 - 62.4)
 }
 
-TEST(VerticalStress, TopLengthInADeeperLayerUsesThatLayersWeightAndTheWaterBelowTheTable) {
+TEST(VerticalStress, TopLengthInADeeperLayerWeighsAllTheGroundAboveIt) {
     ProblemValues problem = dryProblem();
     problem.TOPLENG = 15.0f;
     Profile profile;
-    const int upper = addLayer(profile, 2, 10.0f);
+    const int upper = addLayer(profile, SoilType::Clay, 10.0f);
     setBoth(profile.GAMMA, upper, 100.0f);
-    const int lower = addLayer(profile, 2, 30.0f);
+    const int lower = addLayer(profile, SoilType::Clay, 30.0f);
     setEnds(profile.GAMMA, lower, 120.0f, 140.0f);
-    // Water table at 12 ft, between the layer top (10) and TOPLENG (15):
-    // weight at 15 ft is 120 + 20 * 5/20 = 125; 15 * (120 + 125)/2 - 62.4 * 3 = 1650.3.
+    // Water table at 12 ft, inside the layer that holds TOPLENG: the upper layer dry,
+    // 10 * 100 = 1000; the lower layer's weights at 10, 12 and 15 ft are 120, 122 and 125:
+    // dry from 10 to 12 ft, 2 * 121 = 242 and 3 * (123.5 - 62.4) = 183.3;
+    // 1000 + 242 + 183.3 = 1425.3 (the holding layer's weight from the surface gave 1650.3).
     problem.WTD = 12.0f;
     PassState pass = startPass(problem, 3.0f);
     startLayer(problem, profile, upper, pass);
-    EXPECT_FLOAT_EQ(pass.verticalStress, 0.0f); // a layer above TOPLENG adds nothing
+    EXPECT_FLOAT_EQ(pass.verticalStress, 0.0f); // a layer above TOPLENG is not stepped
     startLayer(problem, profile, lower, pass);
-    EXPECT_NEAR(pass.verticalStress, 1650.3f, 1e-2);
-    // Water table at 8 ft, above the layer top: water acts over 15 - 8 = 7 ft:
-    // 1837.5 - 436.8 = 1400.7.
+    EXPECT_NEAR(pass.verticalStress, 1425.3f, 1e-2);
+    // Water table at 8 ft, in the upper layer: 8 * 100 + 2 * (100 - 62.4) = 875.2, then
+    // 5 * ((120 + 125) / 2 - 62.4) = 300.5: 1175.7 (no water above the lower layer's top).
     problem.WTD = 8.0f;
     pass = startPass(problem, 3.0f);
     startLayer(problem, profile, lower, pass);
-    EXPECT_NEAR(pass.verticalStress, 1400.7f, 1e-2);
+    EXPECT_NEAR(pass.verticalStress, 1175.7f, 1e-2);
+    // Water above the ground: every part submerged, never below 0 for a light layer:
+    // 10 * (100 - 62.4) + 5 * 60.1 = 376 + 300.5 = 676.5.
+    problem.WTD = -2.0f;
+    pass = startPass(problem, 3.0f);
+    startLayer(problem, profile, lower, pass);
+    EXPECT_NEAR(pass.verticalStress, 676.5f, 1e-2);
 }
 
 TEST(VerticalStress, RockWithoutUnitWeightBelowTheWaterTableDoesNotLowerTheStress) {
@@ -121,9 +129,9 @@ TEST(VerticalStress, RockWithoutUnitWeightBelowTheWaterTableDoesNotLowerTheStres
 
 TEST(VerticalStress, MidLayerStressSumsMeanWeightsOfTheLayersAbove) {
     Profile profile;
-    const int upper = addLayer(profile, 1, 10.0f);
+    const int upper = addLayer(profile, SoilType::Sand, 10.0f);
     setEnds(profile.GAMMA, upper, 110.0f, 120.0f);
-    const int geomaterial = addLayer(profile, 5, 30.0f);
+    const int geomaterial = addLayer(profile, SoilType::IntermediateGeomaterial, 30.0f);
     setBoth(profile.GAMMA, geomaterial, 130.0f);
     // 10 * 115 + 10 * 130 = 2450; water table at 12 ft above the mid-depth 20 ft:
     // 2450 - 62.4 * 8 = 1950.8.
@@ -132,14 +140,14 @@ TEST(VerticalStress, MidLayerStressSumsMeanWeightsOfTheLayersAbove) {
 }
 
 TEST(VerticalStress, LayerRoundedAboveTopLengthGivesTheSameStressInEveryPass) {
-    // Layer 1 ends at 5.3 ft, below TOPLENG 5.1 before rounding and at 5 ft after it; the
-    // overburden comes from layer 2 alone, which now holds TOPLENG: 5.1 * 120 = 612.
+    // Layer 1 ends at 5.3 ft, below TOPLENG 5.1 before rounding and at 5 ft after it; layer 2
+    // now holds TOPLENG: 5 * 100 + 0.1 * 120 = 512 in every pass.
     ProblemValues problem = dryProblem();
     problem.TOPLENG = 5.1f;
     Profile profile;
-    const int upper = addLayer(profile, 1, 5.3f);
+    const int upper = addLayer(profile, SoilType::Sand, 5.3f);
     setBoth(profile.GAMMA, upper, 100.0f);
-    const int lower = addLayer(profile, 1, 20.0f);
+    const int lower = addLayer(profile, SoilType::Sand, 20.0f);
     setBoth(profile.GAMMA, lower, 120.0f);
     for (int passNumber = 0; passNumber < 2; ++passNumber) {
         PassState pass = startPass(problem, 3.0f);
@@ -147,7 +155,7 @@ TEST(VerticalStress, LayerRoundedAboveTopLengthGivesTheSameStressInEveryPass) {
         startLayer(problem, profile, lower, pass);
         EXPECT_FLOAT_EQ(profile.DEPTH[upper], 5.0f);
         EXPECT_FLOAT_EQ(profile.topDepth[lower], 5.0f);
-        EXPECT_NEAR(pass.verticalStress, 612.0f, 1e-3) << passNumber;
+        EXPECT_NEAR(pass.verticalStress, 512.0f, 1e-3) << passNumber;
     }
 }
 

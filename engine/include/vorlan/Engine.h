@@ -18,6 +18,8 @@
 // number stays so here; the exports (vorlan/Exports.h) write it as an empty field or null.
 #pragma once
 
+#include "vorlan/ComputationMode.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -159,7 +161,7 @@ struct AnalysisResult {
     bool si = false;
     bool lrfd = false;
     bool uplift = false;
-    int computationMode = 0;   // 1 specify the design load, 2 specify the shaft length
+    ComputationMode computationMode = ComputationMode::SpecifyLength;
     double designLoad = 0;     // P, tons or kN (mode 1)
     double proposedLength = 0; // ft or m (mode 2)
 

@@ -8,6 +8,8 @@
 // Standard library only, header only: no Qt, nothing of the engine's internals.
 #pragma once
 
+#include "vorlan/SoilType.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -149,8 +151,8 @@ inline std::string checkLayerBottom(double bottom, std::optional<double> bottomA
 }
 
 // Soil types as the document stores them.
-inline constexpr int kFirstSoilType = 1;
-inline constexpr int kLastSoilType = 9;
+inline constexpr int kFirstSoilType = kFirstSoilTypeCode;
+inline constexpr int kLastSoilType = kLastSoilTypeCode;
 
 // The limit of a column of a soil type's detail table (columns from 0, in the table's
 // order: sand: unit weight, friction angle, blow count, Ko, beta; clay and shale: unit
@@ -177,25 +179,25 @@ constexpr std::optional<LimitedValue> soilValueLimit(int soilType, int column) {
         if (column < 0 || static_cast<std::size_t>(column) >= columns.size()) return std::nullopt;
         return columns[static_cast<std::size_t>(column)];
     };
-    switch (soilType) {
-    case 1:
+    if (!isSoilTypeCode(soilType)) return none;
+    switch (static_cast<SoilType>(soilType)) {
+    case SoilType::Sand:
         return pick(sand);
-    case 2:
-    case 3:
+    case SoilType::Clay:
+    case SoilType::Shale:
         return pick(cohesive);
-    case 4:
-    case 7:
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRock:
         return pick(strongRock);
-    case 5:
+    case SoilType::IntermediateGeomaterial:
         return pick(decomposed);
-    case 6:
+    case SoilType::WeakRock:
         return pick(weakRock);
-    case 8:
-    case 9:
+    case SoilType::GravellySand:
+    case SoilType::Gravel:
         return pick(rollins);
-    default:
-        return none;
     }
+    return none;
 }
 
 // The limit of a column of the layer table (0 soil type, 1 bottom depth, 2 layer data,

@@ -8,6 +8,7 @@ tests/fixtures/accept_*.vrd. A row agrees when every value lies within one print
 (plus 2e-4 relative for the engine's single precision).
 """
 import glob
+import math
 import os
 import shutil
 import subprocess
@@ -71,20 +72,35 @@ def side_at_layer_bottoms(prob, res):
     return side
 
 
-def reference_curve(prob, res):
-    row = res["rows"][-1]
-    depth = prob["pdgh"] if prob["mode"] == 2 else row["length"]
-    tip = vr.tip_layer(prob, depth)
+def curve_points(prob, res, row, tip):
+    """The reference's rock or geomaterial curve points (tons, inches); None for a soil tip."""
     if tip.soil == 5:
         points = vr.geomaterial_curve(prob, res, row)
     elif tip.soil == 6:
         first_weak = min(s["z"] for s in res["steps"] if s["layer"].soil == 6)
-        qa = res["table"][vr.rnd(first_weak - 1 + res["zone"])]["side"]
+        # the side above the first weak-rock step of the pass (none from the surface)
+        qa = res["table"].get(vr.rnd(first_weak - 1 + res["zone"]), {"side": 0.0})["side"]
         points = vr.weak_rock_curve(prob, res, row, qa)
     elif tip.soil in (4, 7):
         points = vr.rock_socket_curve(prob, res, row, side_at_layer_bottoms(prob, res))[0]
     else:
         return None
+    return points
+
+
+def reference_curve(prob, res):
+    row = res["rows"][-1]
+    tip = vr.tip_layer(prob, row["length"])  # the layer holding the design length
+    try:
+        points = curve_points(prob, res, row, tip)
+    except (ValueError, ZeroDivisionError):
+        points = [(math.nan, math.nan)] * 15  # a logarithm or a division without a value
+    if points is None:
+        return None
+    # A curve its input leaves undefined (a power of a negative number, a division by 0) is
+    # written as zeros.
+    if any(isinstance(v, complex) or not math.isfinite(v) for point in points for v in point):
+        points = [(0.0, 0.0)] * 15
     if prob["si"]:
         # tons to kN by 8.896, inches to metres (ft / 3.2808)
         points = [(load * 8.896, mv / 12 / vr.FT_PER_M) for load, mv in points]
@@ -127,7 +143,9 @@ def compare_soil_curves(prob, res, report, earlier, block):
         got = report_soil_curve(report, heading, block)
         if len(got) != 15:
             return float("inf")
-        worst = max(worst, max(abs(x - y) / (6e-4 * abs(x) + 1e-12)
+        # four printed digits, and the engine's single-precision t-z iteration (converged to
+        # 0.0001 in) another few parts in 10000
+        worst = max(worst, max(abs(x - y) / (1e-3 * abs(x) + 1e-12)
                                for r, g in zip(ref, got) for x, y in zip(r, g)))
     return worst
 
@@ -163,6 +181,14 @@ def compare(runner, path, work):
     earlier, soil_blocks = {}, 0
     while d < prob["dialim"] + 0.02:
         res = vr.run_pass(prob, d)
+        if not res["rows"]:
+            # A profile too short for any length: the engine's table must be empty too.
+            engine = engine_tables[index] if index < len(engine_tables) else {}
+            ok = ok and not engine
+            print("%s D %.2f: no rows, engine %d" % (os.path.basename(path), d, len(engine)))
+            d += 0.5
+            index += 1
+            continue
         if prob["mode"] == 2:
             mine = vr.increment_table(prob, res["rows"], res["hb"])
         else:
@@ -215,7 +241,8 @@ def compare_or_fail(runner, path, work):
     """An engine output the comparison cannot even read counts as a disagreement."""
     try:
         return compare(runner, path, work)
-    except (IndexError, KeyError, ValueError, OSError) as error:
+    except (IndexError, KeyError, ValueError, TypeError, OSError, ArithmeticError,
+            StopIteration) as error:
         print("%s: the engine's output could not be compared (%s: %s)" % (
             os.path.basename(path), type(error).__name__, error))
         return False

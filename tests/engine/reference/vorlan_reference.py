@@ -163,9 +163,34 @@ def interp(lay, name, z):
 
 
 def rock_interp(lay, name, z):
-    v = interp(lay, name, z)
+    """Rock strength, concrete strength, spacing and socket diameter: the stored values at
+    the layer's ends, in between the interpolation, never below both ends (then the top)."""
     t, b = lay.p[name]
+    if abs(z - lay.top) <= 1e-4:
+        return t
+    if abs(z - lay.bot) <= 1e-4:
+        return b
+    v = interp(lay, name, z)
     return t if v < t and v < b else v
+
+
+def overburden_at_topleng(prob, holder):
+    """The weight of all the ground above TOPLENG: every layer part above it (split at the
+    water table), its length times the mean unit weight of its ends, submerged below the
+    table (never below 0)."""
+    topleng, wtd = prob["topleng"], prob["wtd"]
+    sigma = 0.0
+    for lay in prob["layers"]:
+        bot = min(lay.bot, topleng)
+        if bot > lay.top and "gamma" in lay.p:
+            split = min(max(wtd, lay.top), bot)
+            for a, b in ((lay.top, split), (split, bot)):
+                if b > a:
+                    mean = (interp(lay, "gamma", a) + interp(lay, "gamma", b)) / 2
+                    sigma += (b - a) * (max(mean - 62.4, 0.0) if a >= wtd else mean)
+        if lay is holder:
+            break
+    return sigma
 
 
 # ---------------------------------------------------------------- charts
@@ -275,7 +300,7 @@ def weak_rock(prob, st, lay, z, wt_ratio=0.05):
     gamma = 0.37 * math.sqrt(lam) - 0.15 * (math.sqrt(lam) - 1) * math.log10(e) + 0.13
     wt = wt_ratio * ds
     theta = em * 2000 * omega * wt / (ls * 3.1416 * gamma * fa)
-    kf = theta if theta <= n else n + (1 - n) * (theta - n) / (theta - 2 * n + 1)
+    kf = weak_rock_kf(theta, n)
     s = fa * kf if cond in (1, 3) else fa
     if gamma <= 0:
         qb = 0.0
@@ -293,7 +318,7 @@ def layer_mid_stress(prob, lay):
     for l in prob["layers"]:
         if l is lay:
             break
-        s += (l.bot - l.top) * sum(l.p["gamma"]) / 2
+        s += (l.bot - l.top) * sum(l.p.get("gamma", (0.0, 0.0))) / 2  # rock: no weight
     mid = (lay.top + lay.bot) / 2
     s += (lay.bot - lay.top) / 2 * sum(lay.p["gamma"]) / 2
     if prob["wtd"] < mid:
@@ -305,6 +330,8 @@ def geomaterial(prob, st, lay, z, sigma):
     ds = st["ratio_d"] * rock_interp(lay, "bds", z)
     sp = sigma if z < st["design_depth"] + 2 * ds else layer_mid_stress(prob, lay)
     n = interp(lay, "n", z)
+    if sp <= 0 or n <= 0:
+        return 0.0, 0.0  # no stress or no blow count: no side and no base (with a warning)
     ocr = 0.2 * n * 2115.7 / sp
     phi = math.atan((n / (12.2 + 20.3 * sp / 2115.7)) ** 0.34)
     k0 = (1 - math.sin(phi)) * ocr ** math.sin(phi)
@@ -346,15 +373,11 @@ def run_pass(prob, d, notes=None):
     mark = {}
     steps = []
     sigma = 0.0
-    rock_seen = False
     for lay in prob["layers"]:
         if lay.bot <= topleng:
             continue
         if lay.top <= topleng < lay.bot and topleng > 0:
-            gt = lay.p["gamma"][0]
-            gs = gt + (lay.p["gamma"][1] - gt) * topleng / (lay.bot - lay.top)
-            u = 62.4 * topleng if wtd <= lay.top else (62.4 * (topleng - wtd) if wtd < topleng else 0)
-            sigma = topleng * (gt + gs) / 2 - u
+            sigma = overburden_at_topleng(prob, lay)
         zc = max(lay.top, topleng)
         for i in range(1, int(lay.bot - int(zc)) + 1):
             z = zc + i
@@ -362,7 +385,7 @@ def run_pass(prob, d, notes=None):
             if prob["mode"] == 1 and t in (5, 6):
                 st["design_depth"] = (lay.top + lay.bot) / 2 + topleng
             gamma = interp(lay, "gamma", z) if "gamma" in lay.p else 0.0
-            wgt = gamma - 62.4 if wtd < z else gamma
+            wgt = max(gamma - 62.4, 0.0) if wtd < z else gamma
             sigma += wgt
             smid = sigma - 0.5 * wgt
             coef = interp(lay, "coef", z) if "coef" in lay.p else 0.0
@@ -464,7 +487,6 @@ def run_pass(prob, d, notes=None):
                 qb = 3 * (qu / 2000) * ksp * 0.7854 * ds * ds
                 if t == 4 and st["rock_q"] <= 144000:
                     qb = 0.0
-                rock_seen = True
             elif t in (1, 8, 9):
                 tiny = False
                 if t != 1 or lay.p["phi"][1] <= 1e-5:
@@ -499,13 +521,13 @@ def run_pass(prob, d, notes=None):
             # the step base resistance is kept with the tip depth the step serves; the soil
             # depth z + k below a tip at z lies at that index + k
             base[lt] = qb
-            mark[lt] = 0.0 if rock_seen else 1.0
+            mark[lt] = 0.0 if t in (4, 7) else 1.0
             table[lt] = dict(side=side, fside=fside, f=f, length=lt,
                              volume=(lt - hb) * stem_area / 27 + vb)
             steps.append(dict(z=z, f=f, qb=qb, sigma=sigma, phi=phi, coef=coef, layer=lay, per=per))
     # results per length
-    deepest = max(table)
-    first = rnd(topleng + prob["bs"] + hb) + 1
+    deepest = max(table) if table else -1  # nothing stepped: no row
+    first = rnd(topleng + bs + hb) + 1  # BS rounded for the pass
     last = deepest - m - rnd(zone) - 1
     rows = []
     fsb = 1.0 if uplift else prob["fsb"]
@@ -530,7 +552,9 @@ def run_pass(prob, d, notes=None):
         rec = table.get(lt, {})
         qs = rec.get("side", 0.0)
         length = rec.get("length", lt)
-        vol = rec.get("volume", 0.0)
+        # the most recent stored volume above 0.01 cu yd at or above the index
+        vol = next((table[i]["volume"] for i in range(lt, -1, -1)
+                    if i in table and table[i]["volume"] > 0.01), 0.0)
         tip = next(l for l in prob["layers"] if l.bot > length)
         fqb = qb * tip.phib
         if uplift:
@@ -540,7 +564,7 @@ def run_pass(prob, d, notes=None):
             qb = fqb = wt
         qu = qb + qs
         row = dict(length=length, volume=vol, qs=qs, qb=qb, qu=qu, qbd=qb / fsb + qs,
-                   qdn=qb / fsb + qs / prob["fst"], quv=qu / vol, fqs=rec.get("fside", 0.0),
+                   qdn=qb / fsb + qs / prob["fst"], quv=qu / vol if vol > 0 else 0.0, fqs=rec.get("fside", 0.0),
                    fqb=fqb, tip=tip)
         row["fqu"] = row["fqs"] + row["fqb"]
         rows.append(row)
@@ -636,9 +660,9 @@ def tip_layer(prob, depth):
 def design_depth(prob, res, design_row):
     """The design depth of the geomaterial and weak-rock curves and the layer holding it:
     the proposed length (specify-length), or the tip layer's mid-depth plus TOPLENG (specify-load)."""
-    if prob["mode"] == 2:
-        return prob["pdgh"], tip_layer(prob, prob["pdgh"])
     lay = tip_layer(prob, design_row["length"])
+    if prob["mode"] == 2:
+        return prob["pdgh"], lay
     return (lay.top + lay.bot) / 2 + prob["topleng"], lay
 
 
@@ -690,15 +714,17 @@ def weak_rock_curve(prob, res, design_row, qa_tons):
     ls = dd - zs
     st = dict(res["st"])
     st["design_depth"] = dd
-    st["el_samples"] = []
+    # The running mean of the modulus takes one more sample at every point: the pass's own
+    # samples, cleared once the proposed length is reached (specify-length mode).
+    cleared = prob["mode"] == 2 and design_row.get("design")
+    st["el_samples"] = [] if cleared else list(res["st"]["el_samples"])
     ec_psi = prob["ec_tsf"] * 2000 / 144
     out = []
     for i in range(1, 16):
         r = 0.00009 * 1.5 ** (i - 1) if i <= 12 else (0.0125, 0.025, 0.05)[i - 13]
         _, _, w = weak_rock_custom(prob, st, lay, dd, ls, r)
         ds = w["ds"]
-        th, n = w["theta"], w["n"]
-        kf = th if th <= n else n + (1 - n) * (th - n) / (th - 2 * n + 1)
+        kf = weak_rock_kf(w["theta"], w["n"])
         ps = min(w["fa"] * kf * 3.1416 * ds * ls + qa_tons * 2000, design_row["qs"] * 2000)
         pb = 3.1416 * ds * ds * w["qb_psf"] / 4
         p = ps + pb
@@ -706,6 +732,17 @@ def weak_rock_curve(prob, res, design_row, qa_tons):
         mv = 12 * wt + p * zs * 12 / (ec_psi * ds * ds * 0.7854 * 144)
         out.append((p / 2000, mv))
     return out
+
+
+def weak_rock_kf(theta, n):
+    """Kf: theta up to n, then the hyperbola towards 1; never below 0, n where the hyperbola
+    has no meaning (n above 1)."""
+    if theta <= n:
+        return max(theta, 0.0)
+    denominator = theta - 2 * n + 1
+    if denominator <= 0:
+        return n
+    return max(n + (1 - n) * (theta - n) / denominator, 0.0)
 
 
 def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
@@ -728,6 +765,9 @@ def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
     fa = fa0 * lin(JOINTING, ratio)
     em = ratio * ei
     n = sn / qu if cond in (1, 3) else family(N_CHART[0], N_CHART[1], N_CHART[2], em * 2000 / sn, qu / 2115.7)
+    if ls <= 0:
+        # no socket length: theta without bound (Kf 1) and no base
+        return None, None, dict(fa=fa, n=n, theta=max(n, 1.0) * 1e6, qb_psf=0.0, ds=ds)
     lam = ls / ds
     e = prob["ec_tsf"] / em
     omega = 1.14 * math.sqrt(lam) - 0.05 * (math.sqrt(lam) - 1) * math.log10(e) - 0.44
@@ -790,45 +830,57 @@ def rock_socket_curve(prob, res, design_row, side_at_layer_bottom):
     side_at_layer_bottom: per layer, the ultimate side resistance recorded at its last step."""
     layers = prob["layers"]
     depth = design_row["length"] if prob["mode"] == 2 else design_row["length"] - rnd(prob["bs"]) - res["hb"]
-    tip = tip_layer(prob, depth)
+    tip = tip_layer(prob, design_row["length"])  # the layer holding the design length
     ti = layers.index(tip)
     c = sum(1 for l in layers[:ti + 1] if l.soil in ROCK_ZONE)
     top_index = ti - c  # the layer whose bottom is the top of the rock zone
     zr = layers[top_index].bot if top_index >= 0 else 0.0
     ls = depth - zr
     zone = layers[top_index + 1:ti + 1]
-    def thickness(l):
-        return (min(l.bot, depth) if l is tip else l.bot) - l.top
-    ei = sum(thickness(l) * sum(l.p["el"]) / 2 for l in zone) / ls
-    rqd = sum(thickness(l) * sum(l.p["rqd"]) / 2 for l in zone) / ls
+    if ls < 0.0001:
+        # a tip at or above the top of the rock: a shaft bearing on the rock, no socket
+        ls = 0.0
+        ei = sum(tip.p["el"]) / 2
+        rqd = sum(tip.p.get("rqd", (0.0, 0.0))) / 2
+    else:
+        # each zone layer counts down to the recorded depth only
+        def thickness(l):
+            return max(min(l.bot, depth) - l.top, 0.0)
+        ei = sum(thickness(l) * sum(l.p.get("el", (0.0, 0.0))) / 2 for l in zone) / ls
+        rqd = sum(thickness(l) * sum(l.p.get("rqd", (0.0, 0.0))) / 2 for l in zone) / ls
     d = prob["dstart"] * res["st"]["ratio_d"]
     ds = res["st"]["ratio_d"] * tip.p["bds"][0]
+    if ds <= 0:
+        return [[(0.0, 0.0)] * 15] * 2  # no socket diameter: no curve (zeros, with a warning)
     lam = ls / ds
-    pa = side_at_layer_bottom[top_index] if top_index >= 0 else 0.0
+    side_zr = side_at_layer_bottom[top_index] if top_index >= 0 else 0.0
+    # the side above the zone is at most the design row's QS; the layers above scale alike
+    pa = min(side_zr, design_row["qs"])
+    scale = pa / side_zr if side_zr > pa else 1.0
     pz = design_row["qb"] + design_row["qs"] - pa
     em = ei * lin(RQD_FACTOR, rqd)
     ec = prob["ec_tsf"]
-    ip = influence(lam, ec / em)
+    # a zone without modulus (soil counted into it) carries no socket load: e is infinite
+    ip = influence(lam, ec / em if em > 0 else math.inf)
     curves = []
     previous = [0.0] * 15
     for pass_no in (1, 2):
         pts = []
         for i in range(1, 16):
             r = 0.00018 * 1.5 ** (i - 1) if i <= 12 else (0.025, 0.05, 0.1)[i - 13]
-            r = min(r, ip * pz / (ds * ds * em))
-            p = r * ds * ds * em / ip
+            p = min(r * ds * ds * em / ip, pz)  # the zone plunges at pz, r goes on
             wz = ls * p / (ec * 0.7854 * ds * ds) + r * ds
             m = previous[i - 1]
             pu = pa * m / 0.017 if m <= 0.017 else pa
             head_mv = zr * pu / (ec * 0.7854 * ds * ds) + wz
             head_load = pu + p
-            if not (ti == 0 and tip.soil >= 4):
+            if top_index >= 0:  # soil above the zone (rock from the surface: none)
                 m0 = head_mv / d
                 mb, pb = m0, p
                 for k in range(top_index, -1, -1):
                     lay = layers[k]
                     t = lay.bot - lay.top
-                    qi = side_at_layer_bottom[k] - (side_at_layer_bottom[k - 1] if k > 0 else 0.0)
+                    qi = scale * (side_at_layer_bottom[k] - (side_at_layer_bottom[k - 1] if k > 0 else 0.0))
                     kind = "sand" if lay.soil in (1, 8, 9) else "clay"
                     kb = tau(kind, pass_no, mb)
                     pt = pb + qi * kb
