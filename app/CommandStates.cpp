@@ -22,7 +22,7 @@ std::map<std::string, CommandState> CommandStates(const CommandInputs& in) {
 
     const bool graphs = in.plotDataLoaded && in.plotFileExists;
     for (const char* name : {"mSkin", "mTip", "mTotal", "fsmSkin", "fsmTip", "fsmTotal", "mCombine",
-                             "dCombine", "mAxial"})
+                             "dCombine", "mAxial", "mMeasured"})
         states[name].enabled = graphs;
     // a shaft without settlement bounds (its tips in rock) has no bound curves to show
     for (const char* name : {"mUpper", "mLower", "mCombinedSettle"})

@@ -123,13 +123,22 @@ void readSettlementCurve(TWordReader& reader, toolkit::TLine& curve) {
 } // namespace
 
 bool ResultGraphs::LoadPlotFile(const std::string& fileName, bool reportErrors) {
+    // The measured points are not the run's: off while the run's curves are read, back on
+    // after the last of them, whatever the reading gave.
+    std::optional<MeasuredLoadTest> measured = std::move(measured_);
+    SetMeasuredCurve(std::nullopt);
+    bool read = true;
     try {
         readPlotData(fileName);
-        return true;
     } catch (const EInOutError&) {
         if (reportErrors) messages_.ShowInformation(kPlotFileErrorMessage);
-        return false;
+        read = false;
+    } catch (...) {
+        SetMeasuredCurve(std::move(measured));
+        throw;
     }
+    SetMeasuredCurve(std::move(measured));
+    return read;
 }
 
 // One pass over the plot data file in its order (longer than a function should be: the blocks

@@ -42,7 +42,7 @@ ResultGraphs::ResultGraphs(model::DocumentCommands& commands, platform::MessageS
     : commands_(commands), messages_(messages) {
     // Depth in ft or m ("L2"); settlement of the shaft head in in or m ("L").
     applyCommonSettings(
-        pltSkin, {"Skin Ultimate Friction vs Depth", "Ultimate Skin Friction ", "Depth ", "L2"});
+        pltSkin, {"Ultimate Skin Friction vs Depth", "Ultimate Skin Friction ", "Depth ", "L2"});
     applyCommonSettings(
         pltTip, {"Ultimate Tip Resistance vs Depth", "Ultimate Tip Resistance ", "Depth ", "L2"});
     applyCommonSettings(
@@ -57,9 +57,14 @@ ResultGraphs::ResultGraphs(model::DocumentCommands& commands, platform::MessageS
     applyCommonSettings(pltCombineD,
                         {"Axial Capacity vs Depth (w/Factor of Safety)", "", "Depth", "L2"});
     applyCommonSettings(pltAxial, {"Axial Load vs Settlement", "Axial Load ", "Settlement ", "L"});
-    applyCommonSettings(pltUpper, {"", "Axial Load (upper bound)", "Settlement", "L"});
-    applyCommonSettings(pltLower, {"", "Axial Load (lower bound)", "Settlement", "L"});
-    applyCommonSettings(pltCombinedSettle, {"", "Axial Load", "Settlement", "L"});
+    // Every graph window and printed page is named after what it shows.
+    applyCommonSettings(pltUpper, {"Axial Load vs Settlement (upper bound)",
+                                   "Axial Load (upper bound)", "Settlement", "L"});
+    applyCommonSettings(pltLower, {"Axial Load vs Settlement (lower bound)",
+                                   "Axial Load (lower bound)", "Settlement", "L"});
+    applyCommonSettings(pltCombinedSettle,
+                        {"Axial Load vs Settlement (averaged, upper and lower bound)", "Axial Load",
+                         "Settlement", "L"});
 }
 
 std::array<TGraphPlot*, ResultGraphs::kGraphCount> ResultGraphs::All() {

@@ -5,8 +5,10 @@
 // diameter. The main window owns one set for the life of the process; the graph windows
 // and the command-line pictures draw them. No widgets here.
 #include "GraphPlot.h"
+#include "MeasuredCurve.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace vorlan::platform {
@@ -20,10 +22,10 @@ namespace vorlan::app {
 
 using toolkit::TGraphPlot;
 
-// "An error occured in running the main program.": what the user sees when a plot data file
+// "An error occurred in running the main program.": what the user sees when a plot data file
 // cannot be read after a run.
 inline constexpr const char* kPlotFileErrorMessage =
-    "An error occured in running the main program.";
+    "An error occurred in running the main program.";
 
 class ResultGraphs {
 public:
@@ -37,7 +39,7 @@ public:
     // Reads the plot data file written by the engine into the graphs and stores the number
     // of settlement curves in the document. False when the file cannot be opened, holds a
     // token that is not a number where one is expected, or ends before the reading is done;
-    // then "An error occured in running the main program." is shown when `reportErrors` is
+    // then "An error occurred in running the main program." is shown when `reportErrors` is
     // set, and the graphs keep what was filled before the fault.
     bool LoadPlotFile(const std::string& fileName, bool reportErrors);
 
@@ -67,8 +69,16 @@ public:
     // Points of every load-settlement curve: the origin and 15 points of the curve.
     static constexpr int kSettlementPointCount = 16;
 
+    // The measured load test shown on the load-settlement graphs (averaged and combined) as
+    // points with their own marker and legend entry, kept through later readings of the plot
+    // data; nothing takes it off.
+    void SetMeasuredCurve(std::optional<MeasuredLoadTest> test);
+    const std::optional<MeasuredLoadTest>& MeasuredCurve() const { return measured_; }
+
 private:
     void readPlotData(const std::string& fileName);
+    void placeMeasuredCurve();
+    std::optional<MeasuredLoadTest> measured_;
 
     model::DocumentCommands& commands_;
     platform::MessageService& messages_;

@@ -22,7 +22,7 @@ private:
     int item_;
 };
 
-inline constexpr const char* kIncompleteFileMessage = "This file either invalid or incomplete.";
+inline constexpr const char* kIncompleteFileMessage = "This file is either invalid or incomplete.";
 inline constexpr const char* kFloatExpectedMessage =
     "A floating point number was expected but not found.";
 inline constexpr const char* kIntegerExpectedMessage = "An integer was expected but not found.";

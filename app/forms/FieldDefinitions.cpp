@@ -25,7 +25,7 @@ const std::vector<FieldDefinition>& ShaftPropertiesFields() {
          &TProgramData::BellAngle},
         {"DataEdit5", "Length of &Upper Exclusion Zone without Skin Friction, Lue", "L2", 0.0,
          false, kNoUpperLimit, "", "", &TProgramData::TopExclusion},
-        {"DataEdit6", "Lenght of Bottom Portion of Shaft without Skin Friction, Lle", "L2", 0.0,
+        {"DataEdit6", "Length of Bottom Portion of Shaft without Skin Friction, Lle", "L2", 0.0,
          false, 100.0, "From top of bell for belled shafts or from base for straight shafts", "",
          &TProgramData::BottomExclusion},
         {"DataEdit7", "&Modulus of Elasticity of Drilled Shaft ", "F/L²", 0.0, true, 300000000.0,
@@ -120,7 +120,7 @@ const std::vector<std::string>& ShaftPropertiesNote() {
         "stress loss under loading.  ",
         "",
         "For shafts in cohesive soils, a lower exclusion zone for side resistance is usually not "
-        "reccomended for uplift loading. ",
+        "recommended for uplift loading. ",
         "",
         "No exclusion zones are recommended for shafts in cohesionless soils.",
         "",

@@ -12,6 +12,8 @@
 #include "TextEditor.h"
 #include "app/RunFiles.h"
 
+#include "MeasuredCurve.h"
+
 #include "PlotForm.h"
 #include "TableForm.h"
 
@@ -217,7 +219,19 @@ void TMainForm::ShowGraph(toolkit::TGraphPlot& graph) {
     toolkit::PlotFormServices plotServices;
     plotServices.messages = services_.messages;
     plotServices.runDialog = services_.runDialog;
+    plotServices.settings = services_.settings;
+    plotServices.pictureFolder = [this] { return FolderOf(Document().FileName); };
     toolkit::ShowGraphWindow(graph, *mdi_, plotServices);
+}
+
+void TMainForm::AddMeasuredCurveClick() {
+    if (!AddMeasuredCurve(*graphs_, Document().FileName,
+                          {*services_.dialogs, *services_.settings, *services_.messages}))
+        return;
+    // The windows' axes are set when they open: reopened, they take the points in.
+    toolkit::CloseGraphWindow(graphs_->pltCombinedSettle);
+    toolkit::CloseGraphWindow(graphs_->pltAxial);
+    ShowGraph(graphs_->pltAxial);
 }
 
 void TMainForm::CloseGraphWindows() {
@@ -255,6 +269,7 @@ void TMainForm::afterDocumentReplaced() {
                 model::DocumentValuesMessage(model::CheckDocumentValues(Document()));
             !values.empty())
             services_.messages->ShowInformation(values, Document().FileName);
+    RestoreMeasuredCurve(*graphs_, Document().FileName, *services_.settings);
     const std::string plotFile = PlotFileName(Document().FileName);
     SetPlotDataLoaded(!commands_->IsUntitled() && fileExists(plotFile) &&
                       graphs_->LoadPlotFile(plotFile, false));

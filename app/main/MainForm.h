@@ -135,6 +135,7 @@ public:
     void SpecifyDesignLoad();
     void ShowSoilLayerData();
     void ShowGraph(toolkit::TGraphPlot& graph);
+    void AddMeasuredCurveClick();
     void CloseGraphWindows();
     void ShowManual(Manual manual);
     void ShowAbout();

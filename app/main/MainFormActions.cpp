@@ -64,7 +64,7 @@ QIcon graphIcon(bool settlement) {
 }
 
 // Where an action goes: a menu, a submenu of the Data menu, or the tool bar.
-enum class Place { File, Data, Units, Design, Modes, Computation, Window, Help, Tools };
+enum class Place { File, Data, Units, Design, Modes, Computation, Graphics, Window, Help, Tools };
 
 enum class Icon { None, New, Open, Save, Run, Soil, Output, Elevation, Combined, Settlement };
 
@@ -148,6 +148,10 @@ std::vector<ActionRow> commandTable() {
              [](M& m) { m.CompOutputClick(); }),
         windowItem(Place::Computation, "CompElevation", "&View Shaft Elevation",
                    DataWindowKind::ElevationView),
+
+        separator(Place::Graphics),
+        item(Place::Graphics, "mMeasured", "Add &Measured Curve…",
+             [](M& m) { m.AddMeasuredCurveClick(); }),
 
         item(Place::Window, "WindowCascade", "&Cascade",
              [](M& m) { m.MdiArea()->cascadeSubWindows(); }),
@@ -248,6 +252,7 @@ void TMainForm::createMenus() {
     std::map<Place, QMenu*> menus{{Place::File, fileMenu_},
                                   {Place::Data, dataMenu_},
                                   {Place::Computation, compMenu_},
+                                  {Place::Graphics, graphicsMenu_},
                                   {Place::Window, windowMenu_},
                                   {Place::Help, helpMenu_}};
     const std::map<Place, std::pair<const char*, const char*>> submenus{
@@ -255,6 +260,7 @@ void TMainForm::createMenus() {
         {Place::Design, {"DesignMethod1", "Design Method (ASD or LRFD)"}},
         {Place::Modes, {"CompMethods", "&Computation Methods"}}};
     std::map<Place, QActionGroup*> groups;
+    addGraphItems(); // the rows of the Graphics menu follow the graphs
     for (const ActionRow& row : commandTable()) {
         if (row.place != Place::Tools && !menus.count(row.place)) {
             const auto& [name, caption] = submenus.at(row.place);
@@ -289,7 +295,6 @@ void TMainForm::createMenus() {
                     [this, handler = row.handler] { handler(*this); });
         if (row.window) dataWindowItem(*row.window, action);
     }
-    addGraphItems();
     addWindowListItems();
     for (QMenu* menu : {fileMenu_, dataMenu_, compMenu_, graphicsMenu_, windowMenu_, helpMenu_,
                         menus[Place::Units], menus[Place::Design], menus[Place::Modes]})

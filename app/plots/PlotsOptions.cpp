@@ -15,6 +15,8 @@ const char* const kPlotsUsage =
     "  --height IN     picture height in inches (default 6)\n"
     "  --ppi N         pixels per inch (default 100)\n"
     "  --older-layout  the document is in the older input data layout\n"
+    "  --measured FILE a load test (head load and head movement, one pair a line) drawn on\n"
+    "                  the load-settlement graphs\n"
     "  --help          show this text\n"
     "\n"
     "Exit status: 0 when every picture was written, 64 for a wrong command line, 65 when the\n"
@@ -45,6 +47,12 @@ std::optional<PlotsOptions> parsePlotsOptions(const std::vector<std::string>& ar
             options.help = true;
         } else if (argument == "--older-layout") {
             options.olderLayout = true;
+        } else if (argument == "--measured") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                error = "--measured needs a load-test file";
+                return std::nullopt;
+            }
+            options.measuredFile = arguments[++i];
         } else if (argument == "--width" || argument == "--height" || argument == "--ppi") {
             double value = 0;
             if (i + 1 >= arguments.size() || !parseNumber(arguments[i + 1], value) || value <= 0) {

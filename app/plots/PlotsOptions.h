@@ -14,6 +14,7 @@ struct PlotsOptions {
     std::string document;     // .vrd
     std::string plotFile;     // .vrp
     std::string outputFolder;
+    std::string measuredFile; // a load test drawn on the load-settlement graphs; empty: none
     toolkit::GraphPictureSize size{8.0, 6.0, 100};
 };
 

@@ -67,6 +67,14 @@ int main(int argc, char** argv) {
                   << " cannot be read\n";
         return kExitUnreadable;
     }
+    if (!options->measuredFile.empty()) {
+        app::MeasuredReading reading = app::ReadMeasuredLoadTest(options->measuredFile);
+        if (!reading.test) {
+            std::cerr << "vorlan-plots: " << reading.error << "\n";
+            return kExitUnreadable;
+        }
+        graphs.SetMeasuredCurve(std::move(reading.test));
+    }
     const auto pictures = app::resultPictures(graphs, commands.Document());
     if (pictures.empty()) {
         std::cerr << "vorlan-plots: the plot data file " << options->plotFile

@@ -160,7 +160,7 @@ TEST_F(AnalysisRunTest, PlotDataTheRunDidNotWriteIsNotShownAsItsGraphs) {
     EXPECT_EQ(result.outcome, RunOutcome::Completed);
     EXPECT_EQ(result.engineResult, 0);
     EXPECT_FALSE(result.plotDataLoaded);
-    // no "An error occured ..." about the old file: it was not read at all
+    // no "An error occurred ..." about the old file: it was not read at all
     EXPECT_EQ(shown(), std::vector<std::string>{kRunCompletedMessage});
     EXPECT_EQ(graphsReplaced, 1);
 }
@@ -216,7 +216,7 @@ TEST_F(AnalysisRunTest, TheCompletionMessageCountsTheRunNotesOfThisRun) {
 }
 
 // Results 3 and 5 stop the engine with plot data cut short: one box, the right one, and no
-// "An error occured in running the main program." after it.
+// "An error occurred in running the main program." after it.
 TEST_F(AnalysisRunTest, ARunThatStoppedShowsOneMessageOnly) {
     for (const char* name : {"driver_clay_needs_layer.vrd", "doc_english_all_types.vrd"}) {
         graphs.messages.Clear();

@@ -336,7 +336,8 @@ TEST_F(LoadPlotFileTest, TruncatedFileReportsOnlyWhenAskedAndKeepsWhatWasRead) {
     EXPECT_TRUE(fixture.messages.Shown().empty());
     EXPECT_FALSE(graphs().LoadPlotFile(testing::fixture("plot_truncated.vrp"), true));
     ASSERT_EQ(fixture.messages.Shown().size(), 1u);
-    EXPECT_EQ(fixture.messages.Shown()[0].message, "An error occured in running the main program.");
+    EXPECT_EQ(fixture.messages.Shown()[0].message,
+              "An error occurred in running the main program.");
     EXPECT_EQ(fixture.messages.Shown()[0].kind, platform::ShownMessage::Kind::Information);
     // the first block was read whole (L76-L77, L122)
     EXPECT_TRUE(pointIs(graphs().FSpltTotal, 0, 38, 1410, 12.2));

@@ -19,7 +19,7 @@ TEST(ResultGraphs, TwelveGraphsWithTheirCaptionsAxesAndCommonSettings) {
     };
     ResultGraphs& g = fixture.graphs;
     const Expected expected[] = {
-        {&g.pltSkin, "Skin Ultimate Friction vs Depth", "Ultimate Skin Friction ", "Depth ", "L2"},
+        {&g.pltSkin, "Ultimate Skin Friction vs Depth", "Ultimate Skin Friction ", "Depth ", "L2"},
         {&g.pltTip, "Ultimate Tip Resistance vs Depth", "Ultimate Tip Resistance ", "Depth ", "L2"},
         {&g.pltTotal, "Ultimate Total Capacity vs Depth", "Ultimate Total Capacity ", "Depth ",
          "L2"},
@@ -30,9 +30,12 @@ TEST(ResultGraphs, TwelveGraphsWithTheirCaptionsAxesAndCommonSettings) {
          "L2"},
         {&g.pltCombineD, "Axial Capacity vs Depth (w/Factor of Safety)", "", "Depth", "L2"},
         {&g.pltAxial, "Axial Load vs Settlement", "Axial Load ", "Settlement ", "L"},
-        {&g.pltUpper, "", "Axial Load (upper bound)", "Settlement", "L"},
-        {&g.pltLower, "", "Axial Load (lower bound)", "Settlement", "L"},
-        {&g.pltCombinedSettle, "", "Axial Load", "Settlement", "L"},
+        {&g.pltUpper, "Axial Load vs Settlement (upper bound)", "Axial Load (upper bound)",
+         "Settlement", "L"},
+        {&g.pltLower, "Axial Load vs Settlement (lower bound)", "Axial Load (lower bound)",
+         "Settlement", "L"},
+        {&g.pltCombinedSettle, "Axial Load vs Settlement (averaged, upper and lower bound)",
+         "Axial Load", "Settlement", "L"},
     };
     const auto all = g.All();
     for (std::size_t i = 0; i < std::size(expected); ++i) {

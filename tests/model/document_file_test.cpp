@@ -310,9 +310,9 @@ TEST_F(DocumentFile, ErrorsAreReportedWithTheirLineAndTheDocumentKeepsWhatWasRea
     };
     const Case cases[] = {
         {"file ends before the coefficients", exampleUpTo(8),
-         "This file either invalid or incomplete.", 0},
-        {"file ends inside L4", exampleUpTo(3) + "3 4 0", "This file either invalid or incomplete.",
-         0},
+         "This file is either invalid or incomplete.", 0},
+        {"file ends inside L4", exampleUpTo(3) + "3 4 0",
+         "This file is either invalid or incomplete.", 0},
         {"word where a real belongs", exampleWith(4, "3 4 abc 0 5 0 3600000"),
          "Error on Line 4 Item 3\rA floating point number was expected but not found.", 4},
         {"2.5 where the mode belongs", exampleWith(3, "2.5 1 1 1 1 2"),
@@ -328,7 +328,7 @@ TEST_F(DocumentFile, ErrorsAreReportedWithTheirLineAndTheDocumentKeepsWhatWasRea
         {"a negative layer count", exampleWith(5, "-1 10 30 2.5 3"),
          "Error on Line 5 Item 1\rA number of layers from 0 to 20 was expected but not found.", 5},
         {"blank line inside the data", exampleWithBlankLineAfter(6),
-         "Error on Line 7 Item 1\rThis file either invalid or incomplete.", 7},
+         "Error on Line 7 Item 1\rThis file is either invalid or incomplete.", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -160,7 +160,7 @@ TEST(WordReader, ATokenAskedOfABlankLineInsideTheDataNamesThatLine) {
         FAIL() << "a value was found on a blank line";
     } catch (const EInOutError& error) {
         EXPECT_STREQ(error.what(),
-                     "Error on Line 3 Item 1\rThis file either invalid or incomplete.");
+                     "Error on Line 3 Item 1\rThis file is either invalid or incomplete.");
         EXPECT_EQ(error.Line(), 3);
     }
     // the reader stays usable: the next request passes the blank line

@@ -71,7 +71,19 @@ std::string NumericFieldRules::FormatNumber(double value) const {
 }
 
 double NumericFieldRules::Number() const {
+    if (shownValue_ && text_ == shownText_) return *shownValue_;
     return EvaluateExpression(text_);
+}
+
+void NumericFieldRules::show(double value) {
+    text_ = FormatNumber(value);
+    // A hexadecimal field shows whole numbers only; its text is its value.
+    if (hex_) {
+        shownValue_.reset();
+        return;
+    }
+    shownValue_ = value;
+    shownText_ = text_;
 }
 
 void NumericFieldRules::SetNumber(double value) {
@@ -79,7 +91,7 @@ void NumericFieldRules::SetNumber(double value) {
         if (value < minVal_) value = minVal_;
         if (!(value <= maxVal_)) value = maxVal_;
     }
-    text_ = FormatNumber(value);
+    show(value);
 }
 
 void NumericFieldRules::SetMaxVal(double value) {
@@ -156,7 +168,7 @@ NumericFieldRules::ExitCheckResult NumericFieldRules::checkedExit(double value) 
         return {false, "Entry must be an integer.", true};
     if (value < minVal_) return clampedExit("Entry must be greater than or equal to ", minVal_);
     if (!(value <= maxVal_)) return clampedExit("Entry must be less than or equal to ", maxVal_);
-    text_ = FormatNumber(value);
+    show(value);
     valid_ = true;
     return {true, "", false};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vorlan::toolkit {
@@ -9,9 +10,10 @@ namespace vorlan::toolkit {
 // caption with units and the operator-key rule. The Qt field `TDataEdit` wraps one.
 class NumericFieldRules {
 public:
-    // Significant digits of a shown value: all the digits a double holds, so a typed 0.1
-    // is shown as 0.1 and not with the binary noise of further digits.
-    static constexpr int kDisplayDigits = 15;
+    // Significant digits of a shown value. A value converted between unit systems carries
+    // binary noise in its last digits (0.914400000003658 for 3 ft in metres); ten digits show
+    // it as an engineer wrote it (0.9144) while the field keeps the value itself (below).
+    static constexpr int kDisplayDigits = 10;
 
     struct ExitCheckResult {
         bool valid = false;
@@ -22,7 +24,12 @@ public:
     NumericFieldRules();
 
     const std::string& Text() const { return text_; }
+    // The text as the field shows it. While it is the text a value was shown with (SetNumber,
+    // the exit check), Number gives that value whole, not the value of its ten digits: a field
+    // the user only passes through changes nothing.
     void SetText(const std::string& text) { text_ = text; }
+    // The user edited the text: from now on its value is what the text says.
+    void ForgetShownValue() { shownValue_.reset(); }
 
     std::string FormatNumber(double value) const;
 
@@ -67,7 +74,12 @@ private:
     ExitCheckResult checkedExit(double value);
     ExitCheckResult clampedExit(const std::string& message, double bound);
 
+    // Sets the text to the value's shown form and keeps the value with it.
+    void show(double value);
+
     std::string text_;
+    std::optional<double> shownValue_; // the value behind shownText_
+    std::string shownText_;
     bool integerOnly_ = false;
     bool hex_ = false;
     double maxVal_;

@@ -65,14 +65,29 @@ public:
     }
 
 private:
-    void useTextFont(int weight, int angle, platform::Color color = platform::kBlack) {
+    void useTextFont(int weight, int angle, platform::Color color = platform::kBlack,
+                     int height = 0) {
         Font font = baseFont_;
         font.face = "Times New Roman";
-        font.height = u_;
+        font.height = height > 0 ? height : u_;
         font.weight = weight;
         font.angle = angle;
         font.color = color;
         canvas_.setFont(font);
+    }
+
+    // A caption longer than the room for it (a large text size on small paper) is written in
+    // a font small enough to fit whole, rather than cut at the page's edges.
+    platform::Size fitTextFont(const std::string& text, int room) {
+        platform::Size size = canvas_.textExtent(text);
+        Font font = canvas_.font();
+        for (int tries = 0; tries < 8 && size.width > room && font.height > 1; ++tries) {
+            font.height = std::max(1, static_cast<int>(static_cast<long long>(font.height) *
+                                                       std::max(0, room) / size.width));
+            canvas_.setFont(font);
+            size = canvas_.textExtent(text);
+        }
+        return size;
     }
 
     void drawCaptions() {
@@ -80,7 +95,7 @@ private:
         useTextFont(kBold, 0);
         const bool hasTitle = !graph_.Title.empty();
         const std::string xCaption = axisCaption(graph_.XCaption, graph_.XUnits, graph_.Units());
-        const platform::Size xSize = canvas_.textExtent(xCaption);
+        const platform::Size xSize = fitTextFont(xCaption, area.width());
         const int xLeft = (area.left + area.right - xSize.width) / 2;
         if (graph_.XOnTop) {
             const int shift = hasTitle && graph_.TitleOnTop ? u_ / 8 + u_ : 0;
@@ -90,14 +105,15 @@ private:
             canvas_.textOut(xLeft, area.bottom - xSize.height - shift, xCaption);
         }
         if (hasTitle) {
-            const platform::Size titleSize = canvas_.textExtent(graph_.Title);
+            useTextFont(kBold, 0);
+            const platform::Size titleSize = fitTextFont(graph_.Title, area.width());
             const int titleLeft = (area.left + area.right - titleSize.width) / 2;
             const int titleTop = graph_.TitleOnTop ? area.top : area.bottom - titleSize.height;
             canvas_.textOut(titleLeft, titleTop, graph_.Title);
         }
         useTextFont(kBold, kUpwards);
         const std::string yCaption = axisCaption(graph_.YCaption, graph_.YUnits, graph_.Units());
-        const platform::Size ySize = canvas_.textExtent(yCaption);
+        const platform::Size ySize = fitTextFont(yCaption, area.height());
         canvas_.textOut(area.left, (area.bottom + area.top + ySize.width) / 2, yCaption);
     }
 
@@ -124,7 +140,11 @@ private:
                     const platform::Size size = canvas_.textExtent(label);
                     const int top = graph_.XOnTop ? plot_.top - py_ / 32 - size.height
                                                   : plot_.bottom + py_ / 16;
-                    canvas_.textOut(x - size.width / 2, top, label);
+                    // Centred on its tick, but never cut by the edge of the page or picture.
+                    const int left =
+                        std::max(state_.area.left,
+                                 std::min(x - size.width / 2, state_.area.right - size.width));
+                    canvas_.textOut(left, top, label);
                 }
                 line(tickPen, {x, edge}, {x, edge + inward});
             }
@@ -142,7 +162,11 @@ private:
                     useTextFont(kNormal, kUpwards);
                     const std::string label = formatTickLabel(ticksY.value(i));
                     const platform::Size size = canvas_.textExtent(label);
-                    canvas_.textOut(plot_.left - size.height - px_ / 32, y + size.width / 2, label);
+                    // Read upwards from its start; the deepest label is kept whole inside
+                    // the area rather than cut to its last digits.
+                    const int start = std::max(state_.area.top + size.width,
+                                               std::min(y + size.width / 2, state_.area.bottom));
+                    canvas_.textOut(plot_.left - size.height - px_ / 32, start, label);
                 }
                 line(tickPen, {plot_.left, y}, {plot_.left + px_ / 16, y});
             }
@@ -184,7 +208,9 @@ private:
         for (int index = 0; index < graph_.CurveCount(); ++index) {
             const TLine& curve = graph_.Curves[index];
             if (!curve.Active) continue;
-            if (curve.Visible) drawCurve(curve, index, paletteColor(colourSlot));
+            if (curve.Visible)
+                drawCurve(curve, curve.MarkerShape >= 0 ? curve.MarkerShape : index,
+                          paletteColor(colourSlot));
             ++colourSlot; // a hidden curve keeps its colour slot
         }
         canvas_.setClipRect(state_.area);
@@ -206,6 +232,10 @@ private:
                 continue;
             }
             const Point pixel = mapping_.toPixel(point);
+            if (curve.PointsOnly) {
+                canvas_.polygon(markerPolygon(pixel, shape, px_, py_));
+                continue;
+            }
             if (penDown)
                 canvas_.lineTo(pixel.x, pixel.y);
             else
@@ -219,29 +249,47 @@ private:
     }
 
     void drawLegendBox() {
-        useTextFont(kNormal, 0);
         int shown = 0;
-        int widest = 0;
-        int textHeight = canvas_.textExtent("Ag").height;
-        for (const LegendEntry& entry : legend_) {
-            if (!isVisible(entry)) continue;
-            ++shown;
-            const platform::Size size = canvas_.textExtent(entry.text);
-            widest = std::max(widest, size.width);
-            textHeight = size.height;
-        }
+        for (const LegendEntry& entry : legend_)
+            if (isVisible(entry)) ++shown;
         // No visible curve, nothing to explain: an empty box would only hide part of the plot.
         if (shown == 0) return;
-        const int rowHeight = std::max(1, py_ / 32 + textHeight);
-        // One column while the entries fit the plot's height; more, side by side, when they
-        // do not: a single column of many diameters would run over the tick labels and the
-        // captions and off the picture.
-        const int rowsThatFit = (plot_.bottom - plot_.top - py_ / 32) / rowHeight;
-        const int rowsPerColumn = std::clamp(rowsThatFit, 1, shown);
-        const int columns = (shown + rowsPerColumn - 1) / rowsPerColumn;
-        const int columnWidth = widest + (3 * px_) / 16;
-        const Rect box =
-            legendBoxPlace(columnWidth * columns, rowHeight * rowsPerColumn + py_ / 32);
+        // A box wider than the plot (a large text size on small paper) is written smaller, so
+        // it stays whole on the page.
+        int fontHeight = u_;
+        int textHeight = 0;
+        int rowHeight = 1;
+        int rowsPerColumn = 1;
+        int columns = 1;
+        int columnWidth = 0;
+        for (int tries = 0; tries < 8; ++tries) {
+            useTextFont(kNormal, 0, platform::kBlack, fontHeight);
+            int widest = 0;
+            textHeight = canvas_.textExtent("Ag").height;
+            for (const LegendEntry& entry : legend_) {
+                if (!isVisible(entry)) continue;
+                const platform::Size size = canvas_.textExtent(entry.text);
+                widest = std::max(widest, size.width);
+                textHeight = size.height;
+            }
+            rowHeight = std::max(1, py_ / 32 + textHeight);
+            // One column while the entries fit the plot's height; more, side by side, when
+            // they do not: a single column of many diameters would run over the tick labels
+            // and the captions and off the picture.
+            const int rowsThatFit = (plot_.bottom - plot_.top - py_ / 32) / rowHeight;
+            rowsPerColumn = std::clamp(rowsThatFit, 1, shown);
+            columns = (shown + rowsPerColumn - 1) / rowsPerColumn;
+            columnWidth = widest + (3 * px_) / 16;
+            const int room = plot_.right - plot_.left;
+            if (columnWidth * columns <= room || fontHeight <= 1) break;
+            fontHeight = std::max(1, static_cast<int>(static_cast<long long>(fontHeight) *
+                                                      std::max(1, room) / (columnWidth * columns)));
+        }
+        Rect box = legendBoxPlace(columnWidth * columns, rowHeight * rowsPerColumn + py_ / 32);
+        if (box.left < state_.area.left) {
+            box.right += state_.area.left - box.left;
+            box.left = state_.area.left;
+        }
         canvas_.setBrush(kWhiteBrush);
         canvas_.rectangle(box);
         int drawnEntries = 0;
@@ -252,8 +300,10 @@ private:
             const int y = box.top + py_ / 32 + (drawnEntries % rowsPerColumn) * rowHeight;
             ++drawnEntries;
             const int slot = static_cast<int>(position);
-            canvas_.polygon(markerPolygon({x, y + textHeight / 2}, slot, px_, py_));
-            useTextFont(kNormal, 0, paletteColor(slot));
+            const int shape = graph_.Curves[entry.curveIndex].MarkerShape;
+            canvas_.polygon(
+                markerPolygon({x, y + textHeight / 2}, shape >= 0 ? shape : slot, px_, py_));
+            useTextFont(kNormal, 0, paletteColor(slot), fontHeight);
             canvas_.textOut(x + px_ / 16, y, entry.text);
         }
         useTextFont(kNormal, 0, platform::kBlack);

@@ -60,7 +60,9 @@ std::string TGraphPlot::displayName(int index) const {
 
 void TGraphPlot::activateCurvesWithLimit() {
     for (int index = 0; index < Curves.size(); ++index) {
-        Curves[index].Active = !(limitActiveCurves && index >= kActiveCurveLimit);
+        // Measured points are compared with the computed curves, never left out by the limit.
+        Curves[index].Active =
+            Curves[index].PointsOnly || !(limitActiveCurves && index >= kActiveCurveLimit);
     }
 }
 

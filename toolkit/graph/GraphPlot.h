@@ -24,6 +24,10 @@ struct TLine {
     std::string Name;                // legend name; empty: the default name is shown
     bool Visible = true;             // drawn
     bool Active = true;              // listed in legend and menu, and given a colour slot
+    // Measured points (a load test) rather than a computed curve: a marker at every point and
+    // no line between them.
+    bool PointsOnly = false;
+    int MarkerShape = -1; // the marker's shape number; -1: the curve's index (legend position)
     TGraphPlot* owner = nullptr;
 };
 

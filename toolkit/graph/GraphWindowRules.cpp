@@ -41,8 +41,24 @@ bool InsidePlot(platform::Point point, const platform::Rect& plot) {
            point.y <= plot.bottom;
 }
 
-std::string PointerCaption(const std::string& caption, Extended x, Extended y) {
-    return caption + " X: " + formatGeneral(x, 5, 2) + " Y: " + formatGeneral(y, 5, 2);
+std::string PointerReadout(Extended x, Extended y) {
+    return "X: " + formatGeneral(x, 5, 2) + " Y: " + formatGeneral(y, 5, 2);
+}
+
+namespace {
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+} // namespace
+
+std::string GraphWindowCaption(const TGraphPlot& graph) {
+    if (!trimmed(graph.Caption).empty()) return graph.Caption;
+    const std::string x = trimmed(graph.XCaption);
+    const std::string y = trimmed(graph.YCaption);
+    if (x.empty() || y.empty()) return x.empty() ? (y.empty() ? "Graph" : y) : x;
+    return x + " vs " + y;
 }
 
 LegendListSize LegendSize(int entryCount, int itemHeight, int widestMarkedTextWidth,

@@ -26,8 +26,13 @@ platform::Point ClampToPlot(platform::Point point, const platform::Rect& plot);
 // True when the point lies inside the plot rectangle, edges included.
 bool InsidePlot(platform::Point point, const platform::Rect& plot);
 
-// "<Caption> X: <x> Y: <y>", each value with 5 significant digits.
-std::string PointerCaption(const std::string& caption, Extended x, Extended y);
+// The pointer readout "X: <x> Y: <y>", each value with 5 significant digits. It goes to a
+// status line, never into the window's caption or the Window menu.
+std::string PointerReadout(Extended x, Extended y);
+
+// The caption of a graph's window from the moment it opens: the graph's Caption, or, for a
+// graph without one, what its axes show ("Axial Load vs Settlement").
+std::string GraphWindowCaption(const TGraphPlot& graph);
 
 // --- the legend list of the window
 

@@ -60,14 +60,18 @@ PlotLayout screenPlotLayout(const TGraphPlot& graph, const platform::Rect& area,
 PlotLayout printPlotLayout(const TGraphPlot& graph, const platform::Rect& area, int pixelsPerInchX,
                            int pixelsPerInchY, int u, int layerNameWidth) {
     const int px = pixelsPerInchX;
+    // The tick labels at the far ends of both axes are centred on their ticks: half of each
+    // reaches beyond the plot, and a plot reaching the margins had the last depth label cut
+    // off at the page's margin. Two font units hold half of the longest label ("1.235E04").
+    const int farEndRoom = 2 * u;
     PlotLayout layout;
     layout.plot.left = area.left + 2 * u + px / 8 + u / 8;
-    layout.plot.right = area.right;
+    layout.plot.right = area.right - farEndRoom;
     if (graph.XOnTop) {
         layout.plot.top = area.top + 2 * u + px / 8 + u / 8;
-        layout.plot.bottom = area.bottom;
+        layout.plot.bottom = area.bottom - farEndRoom;
     } else {
-        layout.plot.top = area.top;
+        layout.plot.top = area.top + farEndRoom;
         layout.plot.bottom = area.bottom - 2 * u - px / 8 - u / 8;
     }
     if (!graph.Title.empty()) {

@@ -26,7 +26,8 @@ int fontUnit(int canvasFontHeight, int sizeFont);
 PlotLayout screenPlotLayout(const TGraphPlot& graph, const platform::Rect& area, int pixelsPerInchX,
                             int pixelsPerInchY, int fontUnit, int layerNameWidth = 0);
 
-// A page within the printer margins: the plot reaches the right and the far edge of the area.
+// A page within the printer margins: the plot reaches to two font units from the right and
+// the far edge of the area, room for half of the last tick label of each axis.
 PlotLayout printPlotLayout(const TGraphPlot& graph, const platform::Rect& area, int pixelsPerInchX,
                            int pixelsPerInchY, int fontUnit, int layerNameWidth = 0);
 

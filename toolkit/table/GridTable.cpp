@@ -263,7 +263,7 @@ void TGridTable::ReadColumns(ColStreamReader& reader) {
             if (type == nullptr) throw ETableError("Error Column Class not defined");
             AddColumn(type->CreateFromReader(*this, reader));
         } catch (const std::exception& error) {
-            throw ETableError("Error occured when creating column " + std::to_string(i) + ": " +
+            throw ETableError("Error occurred when creating column " + std::to_string(i) + ": " +
                               error.what());
         }
     }

@@ -18,10 +18,10 @@ const char* const kLrfdComments =
     "Max. Side Friction and Max. End Bearing:\r\xB7 If entries are left as zero, the program "
     "assumes no limits in side friction and end bearing computed by the program.\rLRFD "
     "Resistance Factors\r\xB7 Options for entering LRFD resistance factors for side friction "
-    "and for for tip resistance in each layer.";
+    "and for tip resistance in each layer.";
 const char* const kSandComments =
     "The user may optionally enter blow counts only in cases the friction angle is not readily "
-    "available.\rWhen both friction angels and blow counts are entered, only friction angels "
+    "available.\rWhen both friction angles and blow counts are entered, only friction angles "
     "are used for computation. \rIf the user intends to use Ko for side-friction computation, "
     "please leave Beta as zero. \rIf the user intends to use Beta coefficient for side-friction "
     "computation, please leave Ko as zero.\rIf the user designates zero values for both Ko and "

@@ -1,4 +1,5 @@
 // The soil-layer table window and the graph windows inside the main window.
+#include "MeasuredCurve.h"
 #include "PlotForm.h"
 #include "SoilTables.h"
 #include "TableForm.h"
@@ -169,6 +170,37 @@ TEST_F(MainFormTest, EveryOneOfTheTwelveGraphsOpensAfterARun) {
     form->ArrangeMenuClick();
     EXPECT_TRUE(form->WindowActions()[11]->isVisible());
     EXPECT_FALSE(form->WindowActions()[12]->isVisible());
+}
+
+TEST_F(MainFormTest, AMeasuredCurveJoinsTheLoadSettlementGraphAndComesBackWithTheDocument) {
+    start({pier4().string()});
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    form->GraphicsMenuClick();
+    QAction* measured = form->Action("mMeasured");
+    ASSERT_NE(measured, nullptr);
+    EXPECT_TRUE(measured->isEnabled());
+    EXPECT_EQ(measured->text(), QString("Add &Measured Curve…"));
+    const std::string test = file("pier4-test.csv").string();
+    { std::ofstream(test) << "Load (tons), Movement (in)\n0, 0\n100, 0.1\n200, 0.35\n"; }
+    dialogs.QueueFile(test);
+    messages.Clear();
+    measured->trigger();
+    EXPECT_TRUE(messages.Shown().empty());
+    TPlotForm* window = GraphWindowOf(form->Graphs().pltAxial);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->LegendEntries().back().text, kMeasuredCurveName);
+    // The window's caption is the graph's name, with no pointer readout.
+    EXPECT_EQ(window->windowTitle(), QString("Axial Load vs Settlement"));
+    EXPECT_EQ(MeasuredCurveFileOf(settings, pier4().string()), std::optional<std::string>(test));
+
+    // Reopened, the document brings its load test back onto the graph.
+    form->CloseGraphWindows();
+    flushDeletes();
+    dialogs.QueueFile(pier4().string());
+    form->FileOpenClick();
+    const toolkit::TGraphPlot& axial = form->Graphs().pltAxial;
+    ASSERT_GT(axial.CurveCount(), 1);
+    EXPECT_TRUE(axial.Curves[axial.CurveCount() - 1].PointsOnly);
 }
 
 TEST_F(MainFormTest, ADamagedPlotDataFileIsPassedOverSilentlyWhenADocumentOpens) {

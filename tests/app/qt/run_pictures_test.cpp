@@ -142,7 +142,7 @@ TEST(VorlanPlots, UnreadableInputGivesAStatusAndNoPictures) {
                " 2> " + quoted(errors.string()));
     std::ifstream in(errors);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("An error occured in running the main program."), std::string::npos)
+    EXPECT_NE(text.find("An error occurred in running the main program."), std::string::npos)
         << text;
 }
 

@@ -190,3 +190,45 @@ TEST(NumericFieldLabel, CaptionWithUnitsInBothSystems) {
 }
 
 } // namespace
+
+namespace {
+
+// Values converted between unit systems carry binary noise: 3 ft is 0.914400000003658 m after
+// a conversion in single precision, 35 ft back from metres 35.0000000000001.
+TEST_F(NumericField, ShowsTenSignificantDigitsAndKeepsTheValueWhole) {
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {{0.914400000003658, "0.9144"},     {35.0000000000001, "35"},
+                          {10.6680000000427, "10.668"},      {1.0 / 3.0, "0.3333333333"},
+                          {123456789012.0, "1.23456789E11"}, {-0.1, "-0.1"}};
+    for (const Case& c : cases) {
+        field.SetNumber(c.value);
+        EXPECT_EQ(field.Text(), c.shown) << c.value;
+        // Leaving the field without typing commits the value itself, not its ten digits.
+        EXPECT_DOUBLE_EQ(field.Number(), c.value);
+        EXPECT_TRUE(field.ExitCheck().valid);
+        EXPECT_EQ(field.Text(), c.shown);
+        EXPECT_EQ(field.Number(), c.value) << c.value;
+    }
+}
+
+TEST_F(NumericField, AnEditedTextIsTheValueItSays) {
+    field.SetNumber(35.0000000000001);
+    // Typing the same digits is an edit: 35 is what the user wrote.
+    field.ForgetShownValue();
+    field.SetText("35");
+    EXPECT_EQ(field.Number(), 35.0);
+    // Another text evaluates, and the value of an expression is kept whole after the check.
+    field.SetNumber(0.914400000003658);
+    field.SetText("1/3");
+    EXPECT_TRUE(field.ExitCheck().valid);
+    EXPECT_EQ(field.Text(), "0.3333333333");
+    EXPECT_EQ(field.Number(), 1.0 / 3.0);
+    // A clamped value is the bound itself.
+    field.SetMaxVal(0.25);
+    EXPECT_EQ(field.Number(), 0.25);
+}
+
+} // namespace

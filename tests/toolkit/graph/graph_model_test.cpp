@@ -92,6 +92,13 @@ TEST(GraphModel, NewWindowShowsAtMostTwentyCurves) {
     ASSERT_EQ(legend.size(), 20u);
     EXPECT_EQ(legend.back().curveIndex, 19);
     EXPECT_EQ(legend.back().text, "Curve #20");
+
+    // Measured points after 24 diameters stay listed and drawn.
+    graph.Curves[24].PointsOnly = true;
+    graph.activateCurvesWithLimit();
+    EXPECT_TRUE(graph.Curves[24].Active);
+    EXPECT_FALSE(graph.Curves[23].Active);
+    EXPECT_EQ(buildLegendEntries(graph).back().curveIndex, 24);
 }
 
 TEST(GraphModel, LegendListsActiveCurvesWithCaptionHook) {

@@ -1,6 +1,7 @@
 #include "GraphPainter.h"
 #include "GraphPalette.h"
 #include "LayerFill.h"
+#include "PageSetupRules.h"
 #include "RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,37 @@ TEST(GraphPainter, MarkerShapesByCurveIndex) {
     EXPECT_EQ(markers[3].points.size(), 5u); // shape 3: four corners, closed
     // The square stands on its side: corners at +-round(sin 45 x 3) = +-2.
     EXPECT_EQ(markers[1].points[0], (Point{43, 39}));
+}
+
+TEST(GraphPainter, MeasuredPointsAreMarkersOnlyWithTheirOwnShapeInPlotAndLegend) {
+    TGraphPlot graph;
+    diagonalCurves(graph, 2);
+    graph.Markers = 100; // the computed curves: a marker at the first point only
+    TLine& measured = graph.Curves[1];
+    measured.PointsOnly = true;
+    measured.MarkerShape = 7; // an octagon: eight corners, closed
+    measured.Name = "Measured";
+    measured.Points.resize(4);
+    RecordingCanvas canvas(96, 96);
+    paint(canvas, graph, true);
+    // Curve 0: 15 line segments and one triangle; the measured points: four octagons in the
+    // second colour and no line.
+    const auto lines = clippedTo(canvas, CanvasCallKind::LineTo, kPlot);
+    EXPECT_EQ(lines.size(), 15u);
+    for (const CanvasCall& line : lines)
+        EXPECT_EQ(line.pen.color, paletteColor(0));
+    const auto markers = clippedTo(canvas, CanvasCallKind::Polygon, kPlot);
+    ASSERT_EQ(markers.size(), 5u);
+    EXPECT_EQ(markers[0].points.size(), 4u);
+    for (std::size_t i = 1; i < markers.size(); ++i) {
+        EXPECT_EQ(markers[i].points.size(), 9u);
+        EXPECT_EQ(markers[i].brush.color, paletteColor(1));
+    }
+    // The legend box shows the octagon beside "Measured".
+    const auto all = clippedTo(canvas, CanvasCallKind::Polygon, kArea);
+    ASSERT_EQ(all.size(), 2u); // the two legend markers, outside the curve clip
+    EXPECT_EQ(all[1].points.size(), 9u);
+    EXPECT_NE(findText(canvas, "Measured"), nullptr);
 }
 
 TEST(GraphPainter, HiddenCurveKeepsItsColourSlotInactiveOneDoesNot) {
@@ -450,4 +482,121 @@ TEST(GraphPainter, LongTickLabelsGetAWiderStep) {
     EXPECT_NE(findText(canvas, "5000"), nullptr);
     EXPECT_NE(findText(canvas, "1.5E04"), nullptr);
     EXPECT_NE(findText(canvas, "2E04"), nullptr);
+}
+
+// --- every caption and label inside the printed page, whatever the paper
+
+namespace {
+
+// The box a text call covers, measured as the recording canvas measures: every character half
+// the font height wide (rounded up), a line the font height tall. Upward text runs up from its
+// origin with its line height to the right.
+Rect textBox(const CanvasCall& call) {
+    const int height = std::abs(call.font.height);
+    const int width = static_cast<int>(call.text.size()) * ((height + 1) / 2);
+    const Point at = call.points.front();
+    if (call.font.angle == 90) return Rect{at.x, at.y - width, at.x + height, at.y};
+    return Rect{at.x, at.y, at.x + width, at.y + height};
+}
+
+bool inside(const Rect& box, const Rect& area) {
+    return box.left >= area.left && box.right <= area.right && box.top >= area.top &&
+           box.bottom <= area.bottom;
+}
+
+// A capacity-against-depth graph as a run fills it: four diameters down to 87.3 ft with
+// capacities up to `largest`, the soil layers shown and a title.
+void depthGraphDownTo(TGraphPlot& graph, double largest) {
+    graph.Caption = "Ultimate Total Capacity vs Depth";
+    graph.XCaption = "Ultimate Total Capacity ";
+    graph.XUnits = "F2";
+    graph.YCaption = "Depth ";
+    graph.YUnits = "L2";
+    graph.Title = "Pier 4: ultimate total capacity";
+    graph.SetCurveCount(4);
+    graph.SetPointCount(30);
+    for (int c = 0; c < 4; ++c)
+        for (int j = 0; j < 30; ++j)
+            graph.Curves[c].Points[j] = {largest * (c + 1) / 4 * j / 29, 87.3L * j / 29};
+    graph.SetLayerCount(2);
+    graph.SetLayerPointCount(1);
+    graph.Layers[0].Name = " CLAY ";
+    graph.Layers[0].Points[0] = {1, 30};
+    graph.Layers[1].Name = " WEAK ROCK ";
+    graph.Layers[1].Points[0] = {10, 87.3L};
+    graph.ShowLayers = true;
+}
+
+} // namespace
+
+TEST(GraphPainterPage, EveryCaptionAndLabelStaysOnTheSmallestAndLargestPaper) {
+    // Papers in inches, portrait and landscape: A6 (the smallest a printer offers here), Letter,
+    // and A3 and Tabloid landscape (the largest). Printed at 600 pixels per inch with the
+    // window's page setup (an inch of margin) and the picture font: 14 x 600 / 96 = 88 pixels.
+    struct Paper {
+        const char* name;
+        double width;
+        double height;
+        // On A6 the plot beside an inch of soil strip is narrower than six font units: no
+        // ticks and no tick labels are drawn there, only captions, title, names and legend.
+        bool tickLabels;
+    };
+    const Paper papers[] = {{"A6", 4.13, 5.83, false},
+                            {"A6 landscape", 5.83, 4.13, false},
+                            {"Letter", 8.5, 11, true},
+                            {"A3 landscape", 16.54, 11.69, true},
+                            {"Tabloid landscape", 17, 11, true}};
+    constexpr int kPpi = 600;
+    for (const Paper& paper : papers)
+        for (const double largest : {87.3, 1234.5, 123456.0})
+            for (const bool xOnTop : {true, false})
+                for (const int sizeFont : {10, 15}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << paper.name << ", capacities to " << largest << ", x axis "
+                                 << (xOnTop ? "on top" : "at the bottom") << ", text size "
+                                 << sizeFont);
+                    TGraphPlot graph;
+                    depthGraphDownTo(graph, largest);
+                    graph.XOnTop = xOnTop;
+                    graph.SizeFont = sizeFont;
+                    TPageSetupDialog pageSetup;
+                    SetGraphWindowPageDefaults(pageSetup);
+                    PrinterPage page;
+                    page.pixelsPerInchX = page.pixelsPerInchY = kPpi;
+                    page.offsetX = page.offsetY = 100;
+                    page.width = static_cast<int>(paper.width * kPpi) - 200;
+                    page.height = static_cast<int>(paper.height * kPpi) - 200;
+
+                    RecordingCanvas canvas(kPpi, kPpi, 88);
+                    GraphDrawingState state;
+                    state.area = PrintDrawingArea(pageSetup, page);
+                    state.pixelsPerInchX = state.pixelsPerInchY = kPpi;
+                    state.layout = printPlotLayout(graph, state.area, kPpi, kPpi,
+                                                   canvasFontUnit(canvas, graph),
+                                                   widestLayerNameWidth(canvas, graph));
+                    state.ranges = *computeDataRanges(graph);
+                    state.pictureMode = true;
+                    paintGraph(canvas, graph, state, buildLegendEntries(graph));
+
+                    const auto texts = canvas.callsOfKind(CanvasCallKind::TextOut);
+                    EXPECT_GE(texts.size(), 6u); // captions, title, tick labels, names
+                    // Depth labels reach down the axis (the range runs to 90 ft): the
+                    // deepest is drawn, whole (below), not cut to its last digit.
+                    double deepest = -1;
+                    for (const CanvasCall& call : texts)
+                        if (call.font.angle == 90 &&
+                            call.text.find_first_not_of("0123456789") == std::string::npos)
+                            deepest = std::max(deepest, std::stod(call.text));
+                    if (paper.tickLabels) {
+                        EXPECT_GE(deepest, 50);
+                    }
+                    for (const CanvasCall& call : texts) {
+                        const Rect box = textBox(call);
+                        EXPECT_TRUE(inside(box, state.area))
+                            << "\"" << call.text << "\" at (" << box.left << ", " << box.top << ", "
+                            << box.right << ", " << box.bottom << ") outside (" << state.area.left
+                            << ", " << state.area.top << ", " << state.area.right << ", "
+                            << state.area.bottom << ")";
+                    }
+                }
 }

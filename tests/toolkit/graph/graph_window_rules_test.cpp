@@ -50,9 +50,8 @@ TEST(GraphWindowRulesTest, EachRightClickDoublesTheSpanUpToTheFullRange) {
 }
 
 TEST(GraphWindowRulesTest, PointerReadoutAndClamping) {
-    EXPECT_EQ(PointerCaption("Total Capacity", 12.34567L, 0.000001L),
-              "Total Capacity X: 12.346 Y: 1E-06");
-    EXPECT_EQ(PointerCaption("Depth", -3, 250000), "Depth X: -3 Y: 2.5E05");
+    EXPECT_EQ(PointerReadout(12.34567L, 0.000001L), "X: 12.346 Y: 1E-06");
+    EXPECT_EQ(PointerReadout(-3, 250000), "X: -3 Y: 2.5E05");
     const vorlan::platform::Rect plot{50, 40, 450, 340};
     EXPECT_EQ(ClampToPlot({10, 100}, plot), (vorlan::platform::Point{50, 100}));
     EXPECT_EQ(ClampToPlot({500, 500}, plot), (vorlan::platform::Point{450, 340}));
@@ -174,3 +173,17 @@ TEST(PageSetupRulesTest, PrintedDrawingAreaWithinTheMargins) {
 }
 
 } // namespace
+
+TEST(GraphWindowRulesTest, WindowCaptionIsTheGraphsNameOrWhatItsAxesShow) {
+    vorlan::toolkit::TGraphPlot graph;
+    graph.XCaption = "Axial Load ";
+    graph.YCaption = "Settlement";
+    EXPECT_EQ(GraphWindowCaption(graph), "Axial Load vs Settlement");
+    graph.Caption = "Axial Load vs Settlement (upper bound)";
+    EXPECT_EQ(GraphWindowCaption(graph), "Axial Load vs Settlement (upper bound)");
+    graph.Caption = "  ";
+    graph.XCaption.clear();
+    EXPECT_EQ(GraphWindowCaption(graph), "Settlement");
+    graph.YCaption.clear();
+    EXPECT_EQ(GraphWindowCaption(graph), "Graph");
+}

@@ -67,13 +67,15 @@ TEST(PlotLayout, PrintedPageReachesTheMargins) {
     graph.TitleOnTop = true;
     graph.ShowLayers = true;
     // 600 pixels per inch, u = 50: L = 500 + 100 + 75 + 6 = 681; T the same, then + 600 div 4.
+    // R and B keep 2u = 100 pixels for half of the last tick labels: 4500 and 6000; the strip
+    // then takes an inch off R.
     const PlotLayout page = printPlotLayout(graph, Rect{500, 500, 4600, 6100}, 600, 600, 50);
-    EXPECT_EQ(page.plot, (Rect{681, 831, 4000, 6100}));
-    EXPECT_EQ(*page.layerStrip, (Rect{4120, 831, 4600, 6100}));
+    EXPECT_EQ(page.plot, (Rect{681, 831, 3900, 6000}));
+    EXPECT_EQ(*page.layerStrip, (Rect{4020, 831, 4500, 6000}));
     graph.XOnTop = false;
-    graph.TitleOnTop = false; // B = 6100 - 181 - 600 div 2
+    graph.TitleOnTop = false; // T = 500 + 100; B = 6100 - 181 - 600 div 2
     EXPECT_EQ(printPlotLayout(graph, Rect{500, 500, 4600, 6100}, 600, 600, 50).plot,
-              (Rect{681, 500, 4000, 5619}));
+              (Rect{681, 600, 3900, 5619}));
 }
 
 TEST(PlotMapping, ValuesToPixelsAndBack) {

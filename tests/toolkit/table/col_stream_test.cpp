@@ -261,19 +261,19 @@ TEST(ColStreamDamage, MessagesNameTheColumnAndTheFault) {
     append(unknownClass, {0x02, 0x00, 0x02, 0x00, 0x02, 0x09});
     append(unknownClass, {0x02, 0x09});
     EXPECT_EQ(readError(unknownClass),
-              "Error occured when creating column 1: Error Column Class not defined");
+              "Error occurred when creating column 1: Error Column Class not defined");
 
     SoilTables tables;
     Bytes truncated = tables.D().ColData();
     truncated.resize(40);
-    EXPECT_EQ(readError(truncated), "Error occured when creating column 0: Stream read error");
+    EXPECT_EQ(readError(truncated), "Error occurred when creating column 0: Stream read error");
 
     Bytes wrongTag = tables.D().ColData();
     wrongTag[4] = 0x08; // a boolean where the header list begins
-    EXPECT_EQ(readError(wrongTag), "Error occured when creating column 0: Invalid property value");
+    EXPECT_EQ(readError(wrongTag), "Error occurred when creating column 0: Invalid property value");
 
     Bytes hugeString = {0x02, 0x01, 0x02, 0x04, 0x01, 0x0C, 0xFF, 0xFF, 0xFF, 0x7F, 'a'};
-    EXPECT_EQ(readError(hugeString), "Error occured when creating column 0: Stream read error");
+    EXPECT_EQ(readError(hugeString), "Error occurred when creating column 0: Stream read error");
 
     Bytes badFloat = tables.Template(2).ColData();
     // the first column's default: exponent bytes of the extended value set to all ones
@@ -284,7 +284,7 @@ TEST(ColStreamDamage, MessagesNameTheColumnAndTheFault) {
     badFloat[defaultAt + 8] = 0xFF;
     badFloat[defaultAt + 9] = 0x7F;
     EXPECT_EQ(readError(badFloat),
-              "Error occured when creating column 0: Invalid floating point value");
+              "Error occurred when creating column 0: Invalid floating point value");
 }
 
 // "Col" data of one flex column whose single template entry names a table identifier.
@@ -298,7 +298,7 @@ Bytes flexNaming(int identifier) {
 // A template that leads back to the table being read, or to one above it, would copy itself
 // without end; such data is refused like any damaged column.
 TEST(ColStreamDamage, TemplatesLeadingBackToTheirOwnTableAreRefused) {
-    const std::string refused = "Error occured when creating column 0: Error sub-table "
+    const std::string refused = "Error occurred when creating column 0: Error sub-table "
                                 "template refers back to its own table or a table above it";
     TGridTable self;
     self.SetRowCount(1);

@@ -148,6 +148,12 @@ TEST_F(SmallTable, TypedEntriesPerColumnClass) {
               "Entry could not be evaluated:\rentry cannot be blank");
     EXPECT_EQ(messageOf<EAssignError>([&] { depth.SetText(0, "1/0"); }), "Division by zero");
     EXPECT_EQ(depth.GetText(0), "0.33333333"); // a failed entry leaves the value
+    // Values converted between unit systems show without their binary noise, and keep it.
+    table.Cells(2, 0).SetAsFloat(0.914400000003658);
+    EXPECT_EQ(depth.GetText(0), "0.9144");
+    EXPECT_EQ(table.Cells(2, 0).AsFloat(), 0.914400000003658);
+    table.Cells(2, 0).SetAsFloat(35.0000000000001);
+    EXPECT_EQ(depth.GetText(0), "35");
 
     EXPECT_EQ(messageOf<EAssignError>([&] { kind.SetText(0, "2.5"); }),
               "Value must be an integer.");

@@ -17,6 +17,7 @@ TDataEdit::TDataEdit(platform::MessageService& messages, QWidget* parent)
     setText(QString::fromStdString(rules_.Text()));
     connect(this, &QLineEdit::textEdited, this, [this] {
         typed_ = true;
+        rules_.ForgetShownValue();
         emit Changed();
     });
 }

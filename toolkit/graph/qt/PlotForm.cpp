@@ -13,6 +13,7 @@
 
 #include <QActionGroup>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -115,7 +116,7 @@ private:
 TPlotForm::TPlotForm(TGraphPlot& graph, PlotFormServices services, QWidget* parent)
     : QWidget(parent), graph_(graph), services_(std::move(services)) {
     if (!services_.runDialog) services_.runDialog = ExecDialog;
-    setWindowTitle(QStringLiteral("PlotForm"));
+    setWindowTitle(toQt(GraphWindowCaption(graph_)));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -135,6 +136,10 @@ TPlotForm::TPlotForm(TGraphPlot& graph, PlotFormServices services, QWidget* pare
     graph_.activateCurvesWithLimit();
 
     legendList_ = new TLegendList(*this);
+    readoutLabel_ = new QLabel(this);
+    readoutLabel_->setAutoFillBackground(true);
+    readoutLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readoutLabel_->hide();
     buildMenu();
     rebuildLegend();
     graph_.LegendFont =
@@ -367,9 +372,19 @@ void TPlotForm::showPointer(QPoint position) {
     const platform::Point inside = ClampToPlot(toPoint(position), state_.layout.plot);
     const TFloatPoint value =
         PlotMapping(state_.layout.plot, state_.ranges, graph_.XOnTop).toData(inside.x, inside.y);
-    const QString caption = toQt(PointerCaption(graph_.Caption, value.X, value.Y));
-    setWindowTitle(caption);
-    emit captionChanged(caption);
+    const QString readout = toQt(PointerReadout(value.X, value.Y));
+    readoutLabel_->setText(readout);
+    readoutLabel_->adjustSize();
+    readoutLabel_->move(2, std::max(0, height() - readoutLabel_->height() - 2));
+    readoutLabel_->show();
+    readoutLabel_->raise();
+    emit pointerReadout(readout);
+}
+
+void TPlotForm::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    readoutLabel_->hide();
+    emit pointerReadout(QString());
 }
 
 void TPlotForm::mousePressEvent(QMouseEvent* event) {
@@ -423,7 +438,8 @@ void TPlotForm::ToggleLegend() {
 
 void TPlotForm::ToggleSoilLayers() {
     graph_.ShowLayers = !graph_.ShowLayers;
-    layOut(true);
+    // A legend the user placed stays there; one still in its corner follows the plot.
+    layOut(false);
     UpdateMenu();
 }
 

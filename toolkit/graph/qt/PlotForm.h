@@ -1,5 +1,5 @@
 #pragma once
-// The window that shows one graph: the pointer position in data units in the caption, zooming
+// The window that shows one graph: the pointer position in data units as a readout, zooming
 // with the mouse (drag a box with the left button, right-click to zoom out), a legend list
 // that can be dragged and whose entries switch their curves on and off with a double click,
 // and the "&Plot" menu with the legend, soil-layer, marker, text-size and line-width settings,
@@ -7,7 +7,10 @@
 //
 // The main window puts it into a QMdiSubWindow (ShowGraphWindow does, one window per graph)
 // and merges PlotMenu() into its menu bar while the graph window is active. The window's
-// caption is the graph's Caption with the pointer readout; captionChanged reports it.
+// caption is the graph's name from the moment it opens and never changes with the pointer
+// (it is also the window's entry in the Window menu). The pointer readout is reported by
+// pointerReadout for a status bar, and shown meanwhile in a small label in the window's
+// bottom-left corner, outside the plot.
 #include "DataRanges.h"
 #include "GraphPainter.h"
 #include "GraphPlot.h"
@@ -25,6 +28,7 @@
 
 class QAction;
 class QActionGroup;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -60,6 +64,9 @@ public:
     QMenu* LineWidthMenu() const { return lineWidthMenu_; }
     // The check items of the curves, after the fixed items, in legend order.
     std::vector<QAction*> CurveActions() const;
+    // The label in the window's corner that shows the pointer readout.
+    QLabel* ReadoutLabel() const { return readoutLabel_; }
+
     // Brings the menu's checks and visibility up to date, as when it opens.
     void UpdateMenu();
 
@@ -97,7 +104,9 @@ public:
     bool PrintOn(QPrinter& printer, std::string& error);
 
 signals:
-    void captionChanged(const QString& caption);
+    // "X: <x> Y: <y>" in data units whenever the pointer moves over the window; an empty text
+    // when it leaves.
+    void pointerReadout(const QString& readout);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -105,6 +114,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     friend class TLegendList;
@@ -141,6 +151,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
 
     TLegendList* legendList_ = nullptr;
+    QLabel* readoutLabel_ = nullptr;
     QMenu* plotMenu_ = nullptr;
     QAction* actLegend_ = nullptr;
     QAction* actSoilLayer_ = nullptr;

@@ -5,6 +5,7 @@
 #include "PlotForm.h"
 
 #include "GraphPicture.h"
+#include "PictureFileRules.h"
 #include "QtCanvas.h"
 #include "SaveAttributesDialog.h"
 
@@ -136,17 +137,27 @@ void TPlotForm::PageSetup() {
 
 void TPlotForm::SaveToDisk() {
     const RestoreWindowAfterOutput restore([this] { restoreDrawingState(); });
-    const std::optional<std::string> path = files().AskSaveFileName(
-        this, "Bitmap (*.bmp);;PNG picture (*.png);;PDF document (*.pdf)", "bmp");
-    if (!path || path->empty()) return;
+    SaveFileService::Request request;
+    request.filter = PictureFilterText();
+    request.selectedFilter = LastPictureFilter(services_.settings).description;
+    if (services_.pictureFolder) request.folder = services_.pictureFolder();
+    const std::optional<SaveFileService::Answer> answer = files().AskSaveFileName(this, request);
+    if (!answer || answer->fileName.empty()) return;
+    const PictureFilter& chosen = PictureFilterOfDescription(answer->selectedFilter);
+    const std::string path = PictureFileName(answer->fileName, chosen);
     platform::ScriptedMessageService silent;
     platform::MessageService& messages = services_.messages ? *services_.messages : silent;
     TdlgFormat dialog(messages, this);
     if (services_.runDialog(dialog) != QDialog::Accepted) return;
     std::string error;
-    if (!saveGraphPicture(graph_, dialog.Size(), PictureFormatOfFileName(*path), *path, error,
-                          &state_.ranges))
+    if (!saveGraphPicture(graph_, dialog.Size(), PictureFormatOfFileName(path), path, error,
+                          &state_.ranges)) {
         messages.ShowInformation(error);
+        return;
+    }
+    // The type written (a typed ".png" with Bitmap shown is a PNG) is offered next time.
+    const auto dot = path.find_last_of('.');
+    RememberPictureFilter(services_.settings, PictureFilterOfExtension(path.substr(dot + 1)));
 }
 
 } // namespace vorlan::toolkit

@@ -45,16 +45,30 @@ public:
 
 class QtSaveFileDialog final : public SaveFileService {
 public:
-    std::optional<std::string> AskSaveFileName(QWidget* parent, const std::string& filter,
-                                               const std::string& defaultSuffix) override {
+    std::optional<Answer> AskSaveFileName(QWidget* parent, const Request& request) override {
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QString::fromStdString(filter));
-        dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+        dialog.setNameFilter(QString::fromStdString(request.filter));
+        if (!request.selectedFilter.empty())
+            dialog.selectNameFilter(QString::fromStdString(request.selectedFilter));
+        if (!request.folder.empty()) dialog.setDirectory(QString::fromStdString(request.folder));
+        // The dialog adds the extension of the type shown to a name typed without one, and
+        // asks before replacing a file of that full name.
+        const auto suffixOf = [](const QString& filter) {
+            const int star = filter.lastIndexOf(QStringLiteral("*."));
+            return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
+        };
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& filter) {
+                             dialog.setDefaultSuffix(suffixOf(filter));
+                         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return dialog.selectedFiles().front().toStdString();
+        // The extension of the chosen type is added by the caller, from the filter.
+        return Answer{dialog.selectedFiles().front().toStdString(),
+                      dialog.selectedNameFilter().toStdString()};
     }
 };
 

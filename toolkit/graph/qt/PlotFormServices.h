@@ -3,6 +3,7 @@
 // and the save-file dialog. Each is a small interface so that tests replace it and no test
 // ever waits on a dialog.
 #include "MessageService.h"
+#include "SettingsService.h"
 
 #include <functional>
 #include <memory>
@@ -40,12 +41,21 @@ public:
     virtual bool RunPageSetupDialog(QPrinter& printer, PageChoice& margins, QWidget* parent) = 0;
 };
 
-// The save-file dialog: the chosen file, or nothing when cancelled.
+// The save-file dialog: the chosen file and the filter chosen with it, or nothing when
+// cancelled.
 class SaveFileService {
 public:
+    struct Request {
+        std::string filter;         // "Bitmap (*.bmp);;PNG picture (*.png)"
+        std::string selectedFilter; // the filter shown first
+        std::string folder;         // where the dialog starts; empty: the dialog's own choice
+    };
+    struct Answer {
+        std::string fileName;
+        std::string selectedFilter;
+    };
     virtual ~SaveFileService() = default;
-    virtual std::optional<std::string> AskSaveFileName(QWidget* parent, const std::string& filter,
-                                                       const std::string& defaultSuffix) = 0;
+    virtual std::optional<Answer> AskSaveFileName(QWidget* parent, const Request& request) = 0;
 };
 
 struct PlotFormServices {
@@ -54,6 +64,10 @@ struct PlotFormServices {
     // Not owned; nullptr: the system's printers and file dialog.
     PrinterService* printers = nullptr;
     SaveFileService* files = nullptr;
+    // Not owned; where Save To Disk keeps the picture type used last (nullptr: not kept).
+    platform::SettingsService* settings = nullptr;
+    // The folder Save To Disk starts in: the document's (empty or unset: the dialog's own).
+    std::function<std::string()> pictureFolder;
 };
 
 // The system's printers (QPrinterInfo, QPrintDialog, QPageSetupDialog) and file dialog.

@@ -215,3 +215,26 @@ TEST(DataEdit, LeavingTheWholeWindowDoesNotCheckTheField) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataEdit, AConvertedValueShowsCleanAndPassingThroughKeepsItWhole) {
+    FieldWindow w;
+    // 3 ft in metres after a conversion in single precision.
+    const double metres = 0.914400000003658;
+    w.field->SetNumber(metres);
+    EXPECT_EQ(w.field->text(), QString("0.9144"));
+    // Tab to the other field and back: the check runs and nothing is typed.
+    QTest::keyClick(w.field, Qt::Key_Tab);
+    EXPECT_TRUE(w.other->hasFocus());
+    EXPECT_TRUE(w.field->Valid());
+    EXPECT_EQ(w.field->text(), QString("0.9144"));
+    EXPECT_EQ(w.field->Number(), metres);
+    // Typing the shown digits again is an edit: the field now holds 0.9144 itself.
+    w.field->setFocus();
+    w.type("0.9144");
+    w.pressEnter();
+    EXPECT_EQ(w.field->Number(), 0.9144);
+}
+
+} // namespace

@@ -69,11 +69,14 @@ public:
 class ScriptedFiles : public SaveFileService {
 public:
     std::optional<std::string> answer;
+    std::string answerFilter; // the filter the user leaves chosen; empty: the one shown first
     std::string askedFilter;
-    std::optional<std::string> AskSaveFileName(QWidget*, const std::string& filter,
-                                               const std::string&) override {
-        askedFilter = filter;
-        return answer;
+    Request asked;
+    std::optional<Answer> AskSaveFileName(QWidget*, const Request& request) override {
+        askedFilter = request.filter;
+        asked = request;
+        if (!answer) return std::nullopt;
+        return Answer{*answer, answerFilter.empty() ? request.selectedFilter : answerFilter};
     }
 };
 

@@ -119,6 +119,39 @@ TEST_F(PlotFormOutputTest, APngOrPdfNameWritesThatFormat) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST_F(PlotFormOutputTest, TheChosenTypeIsWrittenWithItsExtensionAndOfferedNextTime) {
+    vorlan::platform::MemorySettings settings;
+    PlotFormServices withSettings = services();
+    withSettings.settings = &settings;
+    withSettings.pictureFolder = [this] { return folder.string(); };
+    form = std::make_unique<TPlotForm>(graph, withSettings);
+    TPlotForm& window = *form;
+
+    // A first save offers Bitmap, in the document's folder.
+    files.answerFilter = "PNG picture (*.png)";
+    saveAs(window, (folder / "pier4").string());
+    EXPECT_EQ(files.asked.folder, folder.string());
+    EXPECT_EQ(files.asked.selectedFilter, "Bitmap (*.bmp)");
+    // "PNG picture" chosen and no extension typed: a PNG file with its extension.
+    EXPECT_FALSE(std::filesystem::exists(folder / "pier4"));
+    EXPECT_EQ(firstBytes(folder / "pier4.png", 4), "\x89PNG");
+    EXPECT_EQ(settings.ReadString("Picture Type"), std::optional<std::string>("png"));
+
+    // The next save offers PNG; PDF chosen writes a PDF page.
+    files.answerFilter = "PDF document (*.pdf)";
+    saveAs(window, (folder / "pier4-page").string());
+    EXPECT_EQ(files.asked.selectedFilter, "PNG picture (*.png)");
+    EXPECT_EQ(firstBytes(folder / "pier4-page.pdf", 5), "%PDF-");
+    EXPECT_EQ(settings.ReadString("Picture Type"), std::optional<std::string>("pdf"));
+
+    // A name that says its type keeps it, whatever filter was left chosen.
+    files.answerFilter = "Bitmap (*.bmp)";
+    saveAs(window, (folder / "typed.png").string());
+    EXPECT_EQ(firstBytes(folder / "typed.png", 4), "\x89PNG");
+    EXPECT_FALSE(std::filesystem::exists(folder / "typed.png.bmp"));
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST_F(PlotFormOutputTest, AnUnwritablePictureIsReportedWithNameAndReason) {
     TPlotForm& window = makeForm();
     const DataRanges ranges = window.Ranges();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -27,7 +28,8 @@ TEST_F(PlotFormTest, CreationListsTheActiveCurvesInLegendAndMenu) {
     fillCapacityGraph(graph, 5);
     TPlotForm& form = makeForm();
     EXPECT_TRUE(form.IsUsable());
-    EXPECT_EQ(form.windowTitle(), QString("PlotForm"));
+    // Named from the moment it opens, with no pointer readout in the caption.
+    EXPECT_EQ(form.windowTitle(), QString("Ultimate Total Capacity"));
     ASSERT_EQ(form.LegendEntries().size(), 5u);
     ASSERT_EQ(form.CurveActions().size(), 5u);
     EXPECT_EQ(form.PlotMenu()->actions().size(), 14 + 5);
@@ -112,13 +114,16 @@ TEST_F(PlotFormTest, ThePointerLeftOfThePlotReadsTheLeftEdge) {
     graph.Caption = "Ultimate Total Capacity";
     TPlotForm& form = makeForm();
     QString reported;
-    QObject::connect(&form, &TPlotForm::captionChanged,
-                     [&](const QString& caption) { reported = caption; });
+    QObject::connect(&form, &TPlotForm::pointerReadout,
+                     [&](const QString& readout) { reported = readout; });
     const vorlan::platform::Rect& plot = form.Layout().plot;
     moveMouse(form, {plot.left - 20, plot.top});
-    EXPECT_TRUE(form.windowTitle().startsWith("Ultimate Total Capacity X: 0 Y: 0"))
-        << form.windowTitle().toStdString();
-    EXPECT_EQ(reported, form.windowTitle());
+    EXPECT_TRUE(reported.startsWith("X: 0 Y: 0")) << reported.toStdString();
+    EXPECT_EQ(form.ReadoutLabel()->text(), reported);
+    // The readout never reaches the caption (nor, through it, the Window menu).
+    EXPECT_EQ(form.windowTitle(), QString("Ultimate Total Capacity"));
+    // The label sits in the window's corner, below the plot rectangle.
+    EXPECT_GT(form.ReadoutLabel()->geometry().top(), plot.bottom);
 }
 
 TEST_F(PlotFormTest, LegendDoubleClickAndMenuItemToggleTheSameCurve) {
@@ -167,7 +172,7 @@ TEST_F(PlotFormTest, MenuItemsFollowTheGraphsSettings) {
     EXPECT_FALSE(form.LineWidthMenu()->menuAction()->isVisible());
 }
 
-TEST_F(PlotFormTest, SoilLayersOnPutTheLegendBackInTheFreestCorner) {
+TEST_F(PlotFormTest, SoilLayersKeepTheLegendWhereTheUserPutIt) {
     fillCapacityGraph(graph, 3);
     TPlotForm& form = makeForm();
     // The user drags the legend to the top-left.
@@ -182,7 +187,18 @@ TEST_F(PlotFormTest, SoilLayersOnPutTheLegendBackInTheFreestCorner) {
     form.SoilLayerAction()->trigger();
     EXPECT_TRUE(graph.ShowLayers);
     ASSERT_TRUE(form.Layout().layerStrip.has_value());
-    const QRect placed = legend.geometry();
+    EXPECT_EQ(legend.pos(), QPoint(10, 10));
+    form.SoilLayerAction()->trigger();
+    EXPECT_FALSE(graph.ShowLayers);
+    EXPECT_EQ(legend.pos(), QPoint(10, 10));
+}
+
+TEST_F(PlotFormTest, AnUndraggedLegendFollowsThePlotsCornerWhenTheSoilLayersShow) {
+    fillCapacityGraph(graph, 3);
+    TPlotForm& form = makeForm();
+    form.SoilLayerAction()->trigger();
+    ASSERT_TRUE(form.Layout().layerStrip.has_value());
+    const QRect placed = form.LegendWidget()->geometry();
     EXPECT_EQ(placed.left(), form.Layout().plot.left);
     EXPECT_EQ(placed.bottom() + 1, form.Layout().plot.bottom);
 }
