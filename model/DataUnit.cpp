@@ -47,6 +47,7 @@ void TProgramData::Create() {
     SandTipOption = 1;
     CurrentFormat = true;
     DesignMethod = kAllowableStressDesign;
+    MethodSet = kMethodSet1999;
     unitSystem_ = kEnglishUnitSystem;
     // The tables may still be in the previous document's SI units: they are put in
     // English units whatever this document's field said before.

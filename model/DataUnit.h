@@ -28,6 +28,10 @@ inline constexpr int kUplift = 2;
 inline constexpr int kLoadResistanceFactorDesign = 1;
 inline constexpr int kAllowableStressDesign = 2;
 
+// The method set, the optional seventh item of line 3 of the input data file.
+inline constexpr int kMethodSet1999 = 1; // FHWA 1999 (O'Neill and Reese)
+inline constexpr int kMethodSet2018 = 2; // FHWA 2018 (GEC 10) for sand and clay
+
 // The document: the scalar items of one drilled-shaft problem. Its soil layers live in
 // the soil tables (`D` and one two-row sub-table per layer), which the main window owns
 // and this object refers to. Values are held in the document's unit system.
@@ -84,6 +88,7 @@ public:
     int SandTipOption = 1;
     bool CurrentFormat = true;
     int DesignMethod = kAllowableStressDesign;
+    int MethodSet = kMethodSet1999;
 
 private:
     toolkit::SoilTables* tables_;

@@ -117,6 +117,11 @@ void DocumentCommands::ChangeDesignMethod(int designMethod) {
     document_->DesignMethod = designMethod;
 }
 
+void DocumentCommands::ChangeMethodSet(int methodSet) {
+    if (document_->MethodSet != methodSet) SetModified(true);
+    document_->MethodSet = methodSet;
+}
+
 void DocumentCommands::ChangeComputationMode(int mode) {
     if (document_->ComputationMode != mode) SetModified(true);
     document_->ComputationMode = mode;

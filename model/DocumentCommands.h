@@ -81,6 +81,7 @@ public:
     // what the document holds; choosing the present value again is no edit.
     void ChangeUnitSystem(int units);
     void ChangeDesignMethod(int designMethod);
+    void ChangeMethodSet(int methodSet);
     void ChangeComputationMode(int mode);
 
 private:

@@ -249,6 +249,10 @@ void readBody(TProgramData& document, TWordReader& reader, DocumentLayout layout
     if (layout == DocumentLayout::Current) {
         document.SandTipOption = reader.ReadInteger();
         document.DesignMethod = reader.ReadInteger();
+        // A seventh value is the method set, read only when line 3 holds exactly seven
+        // values (six is the layout without it; all six read from this one line).
+        if (reader.CurrentItem() == 6 && reader.TokenCount() == 7)
+            document.MethodSet = reader.ReadInteger();
     } else if (reader.TokenCount() == 5) {
         document.SandTipOption = reader.ReadInteger();
     }
@@ -330,6 +334,9 @@ std::string DocumentText(const TProgramData& document) {
     out.real(document.OutputIncrement, "the output increment");
     out.integer(document.SandTipOption);
     out.integer(document.DesignMethod);
+    // Set 1 is written without the seventh value, so a set-1 document stays as older
+    // builds wrote it; any other value is kept for the engine to judge.
+    if (document.MethodSet != kMethodSet1999) out.integer(document.MethodSet);
     out.endLine(false);
 
     out.real(document.MinDiameter, "the minimum diameter");

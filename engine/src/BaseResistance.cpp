@@ -1,6 +1,7 @@
 #include "BaseResistance.h"
 
 #include "ProfilePreparation.h"
+#include "RationalMethods.h"
 #include "SideResistance.h"
 
 #include <algorithm>
@@ -83,9 +84,39 @@ float strongRockBase(const ProblemValues& /*problem*/, const Profile& profile, i
     return base;
 }
 
+// q by the friction angle of the step (degrees), tsf; 0 for an angle of 30 or less, whose
+// base is negligible.
+float unitBaseFromFrictionAngle(float phi) {
+    if (phi <= 30.0f) {
+        return 0.0f;
+    }
+    if (phi <= 36.0f) {
+        return 2.667f * (phi - 30.0f);
+    }
+    if (phi <= 41.0f) {
+        return 4.8f * (phi - 36.0f) + 16.0f;
+    }
+    return 40.0f;
+}
+
+// Sand under the 2018 methods: 0.6 N60 tsf up to 30 tsf, or, with N60 = 0 and an angle
+// entered at the layer's bottom, the friction-angle rule; never the large-diameter or the
+// shallow-depth reduction.
+float rationalSandBase(const Profile& profile, int layer, const PassState& pass) {
+    const StepValues& v = pass.atStep[layer];
+    if (v.blows <= 0.0f && profile.PHI.bottom[layer] > 1e-5f) {
+        const float q = unitBaseFromFrictionAngle(v.phi * 180.0f / kPiRock);
+        return q > 0.0f ? pass.baseArea * q : 1e-5f;
+    }
+    return pass.baseArea * rationalSandUnitBase(v.blows);
+}
+
 float granularBase(const ProblemValues& problem, const Profile& profile, int layer, float z,
                    const PassState& pass) {
     const StepValues& v = pass.atStep[layer];
+    if (problem.rationalMethods() && soil::isSand(profile.soilType[layer])) {
+        return rationalSandBase(profile, layer, pass);
+    }
     const float B = pass.baseDiameter;
     const bool reductions = problem.sandTipOption == 1;
     float base = 0.0f;
@@ -97,15 +128,8 @@ float granularBase(const ProblemValues& problem, const Profile& profile, int lay
         }
         base = pass.baseArea * q;
     } else {
-        const float phi = v.phi * 180.0f / kPiRock;
-        float q = 40.0f;
-        if (phi <= 30.0f) {
-            negligible = true;
-        } else if (phi <= 36.0f) {
-            q = 2.667f * (phi - 30.0f);
-        } else if (phi <= 41.0f) {
-            q = 4.8f * (phi - 36.0f) + 16.0f;
-        }
+        const float q = unitBaseFromFrictionAngle(v.phi * 180.0f / kPiRock);
+        negligible = q <= 0.0f;
         base = negligible ? 1e-5f : pass.baseArea * q;
     }
     if (reductions && B > 4.17f && !negligible) {

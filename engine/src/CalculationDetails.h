@@ -5,6 +5,8 @@
 // Internal units: depths ft, stresses psf, unit side resistance tsf, resistances tons.
 #pragma once
 
+#include "RationalMethods.h"
+
 #include <vector>
 
 namespace vorlan::engine {
@@ -22,6 +24,11 @@ struct StepObservation {
     float runningSide = 0;
     float baseResistance = 0;
     int tipIndex = 0; // the whole-foot shaft length the step serves
+    // Method set 2: the step's side came from the 2018 rational method of sand (the chain
+    // below) or of clay (alpha is the coefficient).
+    bool rationalSand = false;
+    bool rationalClay = false;
+    RationalSandSide sand{};
 };
 
 // The zone below a tip and how QB came from it.

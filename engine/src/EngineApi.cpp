@@ -68,12 +68,13 @@ private:
 };
 
 // How a step's side resistance was found, in the words of the methods.
-std::string methodOf(int soilType, int coefficientOption) {
-    switch (static_cast<SoilType>(soilType)) {
+std::string methodOf(const StepObservation& s) {
+    switch (static_cast<SoilType>(s.soilType)) {
     case SoilType::Sand:
-        return coefficientOption > 1 ? "sand, beta" : "sand, K";
+        if (s.rationalSand) return "sand, rational beta (2018)";
+        return s.coefficientOption > 1 ? "sand, beta" : "sand, K";
     case SoilType::Clay:
-        return "clay, alpha";
+        return s.rationalClay ? "clay, alpha (2018)" : "clay, alpha";
     case SoilType::Shale:
         return "shale, alpha";
     case SoilType::StrongRockSideOrBase:
@@ -108,10 +109,18 @@ class DetailCollector : public CalculationObserver {
 public:
     void passStarted(float) override { passes.emplace_back(); }
     void step(const StepObservation& s) override {
-        passes.back().steps.push_back({s.depth, s.layer - 1, s.soilType,
-                                       methodOf(s.soilType, s.coefficientOption), s.verticalStress,
-                                       s.midStepStress, s.coefficient, s.unitSide, s.sideResistance,
-                                       s.runningSide, s.baseResistance, s.tipIndex});
+        StepDetail detail{s.depth,          s.layer - 1,   s.soilType,
+                          methodOf(s),      s.verticalStress, s.midStepStress,
+                          s.coefficient,    s.unitSide,    s.sideResistance,
+                          s.runningSide,    s.baseResistance, s.tipIndex};
+        if (s.rationalSand) {
+            detail.preconsolidation = s.sand.preconsolidation;
+            detail.ocr = s.sand.ocr;
+            detail.frictionAngle = s.sand.phi;
+            detail.k0 = s.sand.k0;
+            detail.passiveLimited = s.sand.passiveLimited;
+        }
+        passes.back().steps.push_back(std::move(detail));
     }
     void base(const BaseObservation& b) override {
         BaseDetail detail;
@@ -250,6 +259,7 @@ void gatherResults(Run& run, AnalysisResult& result) {
     result.si = si;
     result.lrfd = problem.lrfd();
     result.uplift = problem.uplift();
+    result.methodSet = problem.methodSet;
     result.computationMode = problem.computationMode;
     result.designLoad = si ? problem.P / kTonsPerKilonewton : problem.P;
     result.proposedLength = display(problem.proposedDepth, si);

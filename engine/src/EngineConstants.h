@@ -64,6 +64,9 @@ inline constexpr float kPsfPerKilopascalWeakRockBase = 20.88f;
 // geomaterial methods 2115.7 (their charts were read with it). Kept apart on purpose.
 inline constexpr float kClayAtmosphericPressure = 2116.8f;
 inline constexpr float kRockAtmosphericPressure = 2115.7f;
+// The rational methods of 2018 for sand and clay (method set 2) take pa = 2116.2 psf, the
+// value their published worked examples use (101.325 kPa).
+inline constexpr float kRationalAtmosphericPressure = 2116.2f;
 inline constexpr float kWaterUnitWeight = 62.4f; // pcf
 // The buoyancy of an uplift shaft in tons per cubic foot (62.4 / 2000 rounded).
 inline constexpr float kWaterUnitWeightTcf = 0.0312f;

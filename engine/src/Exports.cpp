@@ -236,7 +236,7 @@ void writeCapacityCsv(std::ostream& out, const std::vector<NamedResult>& results
           "length_" + u.length, "volume_" + u.volume, "qs" + f, "qb" + f, "wt" + f, "qu" + f,
           "qbd" + f, "qdn" + f, "qu_per_volume" + f + "_per_" + u.volume, "lrfd_qs" + f,
           "lrfd_qb" + f, "lrfd_wt" + f, "lrfd_qu" + f, std::string("tip_layer"),
-          std::string("design_row")})
+          std::string("design_row"), std::string("method_set")})
         csv.text(name);
     csv.end();
     for (const NamedResult& named : results) {
@@ -265,6 +265,7 @@ void writeCapacityCsv(std::ostream& out, const std::vector<NamedResult>& results
                     csv.number(row.factoredSide).number(row.factoredBase).empty();
                 if (r.lrfd) csv.number(row.factoredTotal);
                 csv.integer(row.tipLayer).integer(d.designRow == i ? 1 : 0);
+                csv.integer(r.methodSet);
                 csv.end();
             }
         }
@@ -298,7 +299,9 @@ void writeStepDetailsCsv(std::ostream& out, const DiameterResult& diameter) {
     CsvWriter csv(out);
     for (const char* name : {"depth_ft", "layer", "soil_type", "method", "vertical_stress_psf",
                              "mid_step_stress_psf", "coefficient", "unit_side_tsf",
-                             "step_side_tons", "running_qs_tons", "step_base_tons", "tip_index_ft"})
+                             "step_side_tons", "running_qs_tons", "step_base_tons", "tip_index_ft",
+                             "preconsolidation_psf", "ocr", "friction_angle_deg", "k0",
+                             "k0_limited_by_kp"})
         csv.text(name);
     csv.end();
     for (const StepDetail& s : diameter.steps) {
@@ -306,6 +309,12 @@ void writeStepDetailsCsv(std::ostream& out, const DiameterResult& diameter) {
         csv.number(s.verticalStress).number(s.midStepStress).number(s.coefficient);
         csv.number(s.unitSide).number(s.sideResistance).number(s.runningSide);
         csv.number(s.baseResistance).integer(s.tipIndex);
+        // the 2018 sand chain; empty where the step did not use it
+        csv.number(s.preconsolidation).number(s.ocr).number(s.frictionAngle).number(s.k0);
+        if (std::isfinite(s.k0))
+            csv.integer(s.passiveLimited ? 1 : 0);
+        else
+            csv.empty();
         csv.end();
     }
 }
@@ -345,6 +354,7 @@ void writeJson(std::ostream& out, const NamedResult& named) {
         units.close();
     }
     o.text("design_method", r.lrfd ? "LRFD" : "ASD");
+    o.integer("method_set", r.methodSet);
     o.text("load_direction", r.uplift ? "uplift" : "compression");
     const bool specifyLoad = r.computationMode == ComputationMode::SpecifyLoad;
     o.text("computation_mode", specifyLoad ? "specify_load" : "specify_length");

@@ -218,6 +218,25 @@ void warnOfShortProfile(FixedWriter& w) {
     w.spaces(5).line("THAN THE TIP OF DRILLED SHAFTS").emptyLines(2);
 }
 
+// The method set is an optional seventh item on the design method's line: absent or 1, the
+// 1999 methods; 2, the 2018 rational methods for sand and clay. It is announced right after
+// the title, which nothing else has followed yet.
+void readMethodSet(RecordReader& reader, ProblemValues& problem, InputStageOutputs& out) {
+    if (!reader.valueFollowsOnLine()) {
+        return;
+    }
+    const char* item = "method set (1 FHWA 1999, 2 FHWA GEC 10 2018)";
+    problem.methodSet = reader.readInteger(item);
+    if (problem.methodSet != 1 && problem.methodSet != 2)
+        refuse(reader, item,
+               "the method set must be 1 or 2, found " + std::to_string(problem.methodSet));
+    if (problem.rationalMethods()) {
+        toConsoleAndReport(out, [](FixedWriter& w) {
+            w.spaces(5).line("METHOD SET 2: FHWA GEC 10 (2018) RATIONAL METHODS FOR SAND AND CLAY");
+        });
+    }
+}
+
 } // namespace
 
 void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profile,
@@ -241,6 +260,7 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
     problem.outputIncrement = reader.readReal("output increment");
     problem.sandTipOption = reader.readInteger("sand tip option");
     problem.designMethod = reader.readInteger("design method (1 LRFD, 2 ASD)");
+    readMethodSet(reader, problem, out);
 
     reader.beginRecord();
     problem.DSTART = reader.readReal("DSTART (first stem diameter)");

@@ -37,9 +37,11 @@ void stepLayer(const ProblemValues& problem, const Profile& profile, const PassG
         out.base.store(Lt, r.baseResistance, r.rockMark);
         if (observer != nullptr) {
             const StepValues& v = pass.atStep[layer];
+            const RationalSide rational = rationalSideOf(problem, profile, layer);
             observer->step({z, layer, record.soilType, profile.KOPT[layer], v.verticalStress,
                             v.midStepStress, v.coefficient, r.f, r.sideResistance, runningSide,
-                            r.baseResistance, Lt});
+                            r.baseResistance, Lt, rational == RationalSide::Sand,
+                            rational == RationalSide::Clay, v.rationalSand});
         }
         out.side.set(Lt, runningSide);
         out.factoredSide.set(Lt, runningFactored);

@@ -5,6 +5,7 @@
 
 #include "MethodMessages.h"
 #include "Problem.h"
+#include "RationalMethods.h"
 
 #include <bitset>
 #include <string_view>
@@ -32,6 +33,8 @@ struct StepValues {
     float rqd = 0;               // percent
     float slump = 0;             // in
     float interfaceFriction = 0; // degrees
+    // Method set 2, a sand layer whose coefficient is computed: the values behind f.
+    RationalSandSide rationalSand{};
 };
 
 // Warnings of our own that are written once per layer and pass.

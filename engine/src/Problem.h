@@ -80,6 +80,9 @@ struct ProblemValues {
     float outputIncrement = 1.0f;
     int sandTipOption = 1;
     int designMethod = 0; // 1 LRFD, anything else allowable stress design
+    // 1 = the 1999 methods (O'Neill and Reese), 2 = the 2018 rational methods for sand and
+    // clay (FHWA GEC 10); the optional seventh item of line 3.
+    int methodSet = 1;
 
     float DSTART = 0, DIALIM = 0, RATIO = 0, BELANGL = 0, TOPLENG = 0, BS = 0;
     float topLengthEntered = 0; // TOPLENG as entered (ft after conversion), for the shaft block
@@ -93,6 +96,7 @@ struct ProblemValues {
     float proposedDepth = 0; // DGH in mode 2, otherwise 0
 
     bool lrfd() const { return designMethod == 1; }
+    bool rationalMethods() const { return methodSet == 2; }
     bool uplift() const { return loadDirection == 2; }
     bool specifyLoad() const { return computationMode == ComputationMode::SpecifyLoad; }
     bool specifyLength() const { return computationMode == ComputationMode::SpecifyLength; }

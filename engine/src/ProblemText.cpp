@@ -315,6 +315,8 @@ Problem readProblem(std::string_view text, const std::string& name) {
     p.outputIncrement = reader.readDouble("output increment");
     p.sandTipOption = reader.readInteger("sand tip option");
     p.designMethod = reader.readInteger("design method (1 LRFD, 2 ASD)");
+    if (reader.valueFollowsOnLine())
+        p.methodSet = reader.readInteger("method set (1 FHWA 1999, 2 FHWA GEC 10 2018)");
 
     reader.beginRecord();
     p.minDiameter = reader.readDouble("DSTART (first stem diameter)");
@@ -463,6 +465,9 @@ std::string Problem::toText() const {
     out.real(outputIncrement, "the output increment");
     out.integer(sandTipOption);
     out.integer(designMethod);
+    // Set 1 is written as the older builds wrote it, without the seventh item; any other
+    // value is written so that the engine refuses it instead of analysing set 1.
+    if (methodSet != 1) out.integer(methodSet);
     out.endLine(false);
 
     out.real(minDiameter, "the minimum diameter");

@@ -94,7 +94,7 @@ float defaultSideCoefficient(const Profile& profile, int layer, float z, float b
     return coefficient;
 }
 
-void setDefaultSideCoefficients(const ProblemValues& /*problem*/, Profile& profile,
+void setDefaultSideCoefficients(const ProblemValues& problem, Profile& profile,
                                 Messages& messages) {
     for (int i = 2; i <= lastLayer(profile); ++i) {
         const int type = profile.soilType[i];
@@ -113,6 +113,11 @@ void setDefaultSideCoefficients(const ProblemValues& /*problem*/, Profile& profi
             continue;
         }
         profile.coefficientComputed[i] = true;
+        // Under the 2018 methods the coefficient of sand and clay is computed at every step
+        // from the step's own values; the layer keeps 0 at its ends (and shows 0).
+        if (problem.rationalMethods() && (soil::isSand(type) || soil::isClay(type))) {
+            continue;
+        }
         if (soil::isCohesive(type)) {
             coefficient.top[i] = cohesiveAlpha(profile.CU.top[i]);
             coefficient.bottom[i] = cohesiveAlpha(profile.CU.bottom[i]);

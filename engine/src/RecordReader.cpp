@@ -148,6 +148,13 @@ std::string_view RecordReader::nextToken(std::string_view item) {
     }
 }
 
+bool RecordReader::valueFollowsOnLine() const {
+    if (needNewLine_) return false;
+    for (size_t i = position_; i < line_.size(); ++i)
+        if (!isSeparator(line_[i])) return true;
+    return false;
+}
+
 int RecordReader::readInteger(std::string_view item) {
     const std::string_view token = nextToken(item);
     if (!isPlainInteger(token)) {

@@ -31,6 +31,10 @@ public:
     // A real item at double precision, refused exactly as readReal refuses it.
     double readDouble(std::string_view item);
 
+    // True when the line of the value read last holds another value (an optional item at the
+    // end of a record's line); never moves to another line.
+    bool valueFollowsOnLine() const;
+
     // Line number (from 1) of the line read last; 0 before the first.
     int lineNumber() const { return lineNumber_; }
     const std::string& fileName() const { return fileName_; }

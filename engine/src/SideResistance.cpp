@@ -1,6 +1,7 @@
 #include "SideResistance.h"
 
 #include "Charts.h"
+#include "RationalMethods.h"
 #include "ProfilePreparation.h"
 #include "SideCoefficients.h"
 #include "Stress.h"
@@ -177,19 +178,47 @@ float shearStrengthAtStep(const ProblemValues& problem, const Profile& profile, 
 
 } // namespace
 
+RationalSide rationalSideOf(const ProblemValues& problem, const Profile& profile, int layer) {
+    if (!problem.rationalMethods() || !profile.coefficientComputed[layer]) {
+        return RationalSide::None;
+    }
+    const int type = profile.soilType[layer];
+    if (soil::isSand(type)) {
+        return RationalSide::Sand;
+    }
+    return soil::isClay(type) ? RationalSide::Clay : RationalSide::None;
+}
+
 SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& profile, int layer,
                                 float z, float dz, PassState& pass, Messages& messages) {
     StepValues& v = pass.atStep[layer];
     const int type = profile.soilType[layer];
     SideResult result;
 
-    v.coefficient = sideCoefficientAtStep(profile, layer, z, dz, v.blows, messages);
+    const RationalSide rational = rationalSideOf(problem, profile, layer);
+    if (rational == RationalSide::None) {
+        v.coefficient = sideCoefficientAtStep(profile, layer, z, dz, v.blows, messages);
+    }
     if (problem.specifyLoad() && soil::usesSocketMethod(type)) {
         pass.designDepth =
             (profile.topDepth[layer] + profile.DEPTH[layer]) / 2.0f + problem.TOPLENG;
     }
 
-    float s = shearStrengthAtStep(problem, profile, layer, z, dz, pass, messages, result);
+    float s = 0.0f;
+    if (rational == RationalSide::Sand) {
+        // The step's friction angle becomes the one the 2018 chain used, so the base of a
+        // sand known by its angle alone reads the same angle.
+        const float enteredPhi = interpolateInLayer(profile, profile.PHI, layer, dz);
+        v.rationalSand = rationalSandSide(v.midStepStress, v.blows, enteredPhi);
+        v.phi = v.rationalSand.phi * kRockDegreesToRadians;
+        v.coefficient = v.rationalSand.beta;
+        s = v.verticalStress * std::tan(v.phi) + v.cohesion;
+    } else {
+        s = shearStrengthAtStep(problem, profile, layer, z, dz, pass, messages, result);
+    }
+    if (rational == RationalSide::Clay) {
+        v.coefficient = rationalClayAlpha(s); // from su before any uplift factor
+    }
     if (problem.uplift()) {
         s *= problem.upliftReduction;
         if (problem.RATIO > 1.0f) {
@@ -198,8 +227,9 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
     }
     result.shearStrength = s;
 
-    const bool betaFormulation =
-        (soil::isSand(type) && profile.KOPT[layer] >= 2) || soil::isGravel(type);
+    const bool betaFormulation = rational == RationalSide::Sand ||
+                                 (soil::isSand(type) && profile.KOPT[layer] >= 2) ||
+                                 soil::isGravel(type);
     float f = 0.0f;
     if (betaFormulation) {
         float stressTsf = v.midStepStress / kPsfPerTsf;
@@ -207,7 +237,8 @@ SideResult sideResistanceAtStep(const ProblemValues& problem, const Profile& pro
             stressTsf *= problem.upliftReduction;
         }
         f = stressTsf * v.coefficient;
-        if (!soil::is(type, SoilType::Gravel)) {
+        // The 2.1 tsf cap belongs to the 1999 beta; the rational beta has none.
+        if (!soil::is(type, SoilType::Gravel) && rational != RationalSide::Sand) {
             f = std::min(f, 2.1f);
         }
     } else if (soil::usesSocketMethod(type)) {

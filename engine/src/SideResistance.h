@@ -56,6 +56,12 @@ SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, fl
 float sideCoefficientAtStep(const Profile& profile, int layer, float z, float dz, float blows,
                             Messages& messages);
 
+// Which 2018 rational method computes the side coefficient of a layer at its steps: sand or
+// clay under method set 2 whose coefficient was entered as 0 at both ends; None otherwise
+// (the coefficient of today's methods).
+enum class RationalSide { None, Sand, Clay };
+RationalSide rationalSideOf(const ProblemValues& problem, const Profile& profile, int layer);
+
 struct SideResult {
     float shearStrength = 0; // psf, before the beta formulation replaces it
     float f = 0;             // unit side resistance, tsf

@@ -20,6 +20,7 @@
 
 #include "vorlan/ComputationMode.h"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -73,6 +74,13 @@ struct StepDetail {
     double runningSide = 0;    // QS down to this step, tons
     double baseResistance = 0; // the base resistance this step stores, tons
     int tipIndex = 0;          // the whole-foot shaft length the step serves
+    // Method set 2, a sand layer whose coefficient is computed: the chain behind f (the
+    // coefficient is beta). Not a number elsewhere.
+    double preconsolidation = std::nan("");  // sigma'p, psf
+    double ocr = std::nan("");               // overconsolidation ratio
+    double frictionAngle = std::nan("");     // phi' used, degrees
+    double k0 = std::nan("");                // K0 as used, at most Kp
+    bool passiveLimited = false;             // Kp limited K0
 };
 
 // The zone of two base diameters below a reported length and the weights behind its QB:
@@ -161,6 +169,8 @@ struct AnalysisResult {
     bool si = false;
     bool lrfd = false;
     bool uplift = false;
+    // 1 the 1999 methods (O'Neill and Reese), 2 the 2018 rational methods for sand and clay
+    int methodSet = 1;
     ComputationMode computationMode = ComputationMode::SpecifyLength;
     double designLoad = 0;     // P, tons or kN (mode 1)
     double proposedLength = 0; // ft or m (mode 2)

@@ -83,6 +83,7 @@ struct Problem {
     double outputIncrement = 1.0;
     int sandTipOption = 1;  // 1 end bearing in sand grows over the first 10 diameters
     int designMethod = 2;   // 1 LRFD, 2 ASD
+    int methodSet = 1;      // 1 FHWA 1999 (O'Neill and Reese), 2 FHWA GEC 10 (2018) for sand and clay
     double minDiameter = 0; // DSTART
     double maxDiameter = 0; // DIALIM; 0 for the first diameter alone
     double baseRatio = 0;   // base to stem diameter; 0 for a straight shaft

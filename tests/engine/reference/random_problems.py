@@ -9,7 +9,10 @@ engine's runner and compared with vorlan_reference.py by compare_with_engine.py;
 that differs has its input file printed, so it can become a fixture.
 
 Usage: python3 random_problems.py [--count N] [--seed S] [--runner PATH] [--keep DIR]
-The same seed always gives the same problems. Exit status 0 when every problem agrees.
+                                  [--method-set 1|2]
+The same seed always gives the same problems; --method-set 2 gives the same problems under
+the 2018 rational methods for sand and clay (the seventh value of line 3). Exit status 0
+when every problem agrees.
 """
 import argparse
 import contextlib
@@ -158,7 +161,7 @@ CASES = ("random", "rock above soil", "soil between rocks", "deep TOPLENG", "sho
          "bell over rock", "soil over rock")
 
 
-def make_problem(rnd, index):
+def make_problem(rnd, index, method_set=1):
     case = CASES[index % len(CASES)] if index < 2 * len(CASES) else rnd.choice(CASES)
     si = rnd.random() < 0.3
     mode = 2 if case in ("short profile", "bell over rock") else rnd.choice((1, 2))
@@ -194,6 +197,8 @@ def make_problem(rnd, index):
     incr = rnd.choice((1, 2)) if not si else rnd.choice((0.5, 1))
     header = [mode, 2 if uplift else 1, round(rnd.uniform(0.6, 1), 2) if uplift else 1, incr,
               rnd.choice((0, 1)), 1 if lrfd else 2]
+    if method_set != 1:
+        header.append(method_set)
     lines.append(" ".join(num(v) for v in header))
     L = 1 / FT_PER_M if si else 1.0
     lines.append(" ".join(num(v, 5) for v in (dstart * L, dialim * L, ratio, belangl, topleng * L,
@@ -239,11 +244,11 @@ def make_problem(rnd, index):
     return text(round(weakest * rnd.uniform(0.3, 0.9), 1))
 
 
-def problems(count, seed):
+def problems(count, seed, method_set=1):
     rnd = random.Random(seed)
     made, index = [], 0
     while len(made) < count:
-        text = make_problem(rnd, index)
+        text = make_problem(rnd, index, method_set)
         index += 1
         if text is not None:
             made.append(text)
@@ -256,12 +261,13 @@ def main():
     parser.add_argument("--seed", type=int, default=17)
     parser.add_argument("--runner", default=os.path.join(cmp.REPO, "build", "bin", "vorlan-run"))
     parser.add_argument("--keep", help="folder that receives every problem file")
+    parser.add_argument("--method-set", type=int, choices=(1, 2), default=1)
     args = parser.parse_args()
     failed = 0
     with tempfile.TemporaryDirectory() as work:
         run_folder = os.path.join(work, "run")
         os.makedirs(run_folder)
-        for k, text in enumerate(problems(args.count, args.seed)):
+        for k, text in enumerate(problems(args.count, args.seed, args.method_set)):
             name = "random_%d_%03d.vrd" % (args.seed, k)
             path = os.path.join(work, name)
             open(path, "w", newline="").write(text)
@@ -275,7 +281,8 @@ def main():
                 failed += 1
                 print("DIFFERENCE in %s:\n%s\n--- %s ---\n%s" % (
                     name, detail.getvalue(), name, text.replace("\r\n", "\n")))
-    print("%d of %d random problems (seed %d) agree" % (args.count - failed, args.count, args.seed))
+    print("%d of %d random problems (seed %d, method set %d) agree" % (
+        args.count - failed, args.count, args.seed, args.method_set))
     return 1 if failed else 0
 
 

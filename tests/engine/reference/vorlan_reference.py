@@ -45,9 +45,12 @@ def read_vrd(path):
 
     prob = {"title": lines[0][:72]}
     prob["si"] = int(record(1)[0]) == 2
+    line3 = lines[pos[0]].replace(",", " ").split()
     r = record(6)
+    # the method set: an optional seventh value on the design method's line (1 when absent)
+    methodset = int(line3[6]) if len(line3) >= 7 else 1
     prob.update(mode=int(r[0]), direction=int(r[1]), uplift=r[2], incr=r[3], tipopt=int(r[4]),
-                method=int(r[5]))
+                method=int(r[5]), methodset=methodset)
     r = record(7)
     prob.update(dstart=r[0], dialim=r[1], ratio=r[2], belangl=r[3], topleng=r[4], bs=r[5], ec=r[6])
     r = record(5)
@@ -128,8 +131,10 @@ def prepare(prob):
         coef = lay.p.get("coef")
         if coef is not None and coef[0] < 1e-5 and coef[1] < 1e-5:
             lay.flagged = True
-            lay.p["coef"] = [default_coef(lay, z, lay.p["n"][k], lay.p.get("cu", [0, 0])[k])
-                             for k, z in enumerate((lay.top, lay.bot))]
+            # method set 2: sand and clay compute their coefficient at every step (kept 0)
+            if not (prob["methodset"] == 2 and t in (1, 2)):
+                lay.p["coef"] = [default_coef(lay, z, lay.p["n"][k], lay.p.get("cu", [0, 0])[k])
+                                 for k, z in enumerate((lay.top, lay.bot))]
         if t in (2, 3) and lay.p["nc"][0] < 1e-5 and lay.p["nc"][1] < 1e-5:
             cap = 9.0 if t == 2 else 7.0
             lay.p["nc"] = [min(cap, 6 * (1 + 0.2 * z / prob["dstart"])) for z in (lay.top, lay.bot)]
@@ -155,6 +160,34 @@ def default_coef(lay, z, n, cu):
     if t == 9:
         v = min(max(3.4 * math.exp(-0.085 * 0.3048 * z), 0.25), 3.0)
     return v
+
+
+# ---------------------------------------------------------------- method set 2 (2018)
+PA_2018 = 2116.2
+
+
+def rational_sand(smid, n, phi_entered):
+    """sigma'p, OCR, phi', K0 (at most Kp), beta and f (psf) of a sand step."""
+    sp = 0.47 * PA_2018 * max(n, 0.0) ** 0.6
+    if smid <= 0:
+        return dict(sp=sp, ocr=1.0, phi=phi_entered if phi_entered >= 1e-5 else 0.0, k0=0.0,
+                    beta=0.0, f=0.0)
+    ocr = max(sp / smid, 1.0)
+    if phi_entered >= 1e-5:
+        phi = phi_entered
+    else:
+        n1 = max(n, 0.0) * min(math.sqrt(PA_2018 / smid), 2.0)
+        phi = max(27.5 + 9.2 * math.log10(n1), 0.0) if n1 > 0 else 0.0
+        if n <= 0:
+            return dict(sp=sp, ocr=ocr, phi=phi, k0=0.0, beta=0.0, f=0.0)
+    sinp = math.sin(math.radians(phi))
+    k0 = min((1 - sinp) * ocr ** sinp, math.tan(math.radians(45 + phi / 2)) ** 2)
+    beta = k0 * math.tan(math.radians(phi))
+    return dict(sp=sp, ocr=ocr, phi=phi, k0=k0, beta=beta, f=beta * smid)
+
+
+def rational_alpha(su):
+    return 1.0 if su <= 0 else min(0.30 + 0.17 * PA_2018 / su, 1.0)
 
 
 def interp(lay, name, z):
@@ -341,6 +374,17 @@ def geomaterial(prob, st, lay, z, sigma):
 
 
 # ---------------------------------------------------------------- one diameter pass
+def angle_base(area, phi):
+    """Sand base by the friction angle (degrees), tons; 1e-5 at 30 degrees or less."""
+    if phi <= 30:
+        return 1e-5
+    if phi <= 36:
+        return area * 2.667 * (phi - 30)
+    if phi <= 41:
+        return area * (4.8 * (phi - 36) + 16)
+    return area * 40
+
+
 def rnd(x):
     return math.floor(x + 0.5)
 
@@ -402,7 +446,12 @@ def run_pass(prob, d, notes=None):
                         notes.append(("N<=25", z))
             phi = 0.0
             qb_special = 0.0
-            if t in (1, 2, 3):
+            rational = prob["methodset"] == 2 and lay.flagged and t in (1, 2)
+            if rational and t == 1:
+                r2 = rational_sand(smid, n, interp(lay, "phi", z))
+                phi, coef = r2["phi"], r2["beta"]
+                s = sigma * math.tan(math.radians(phi)) + interp(lay, "cu", z)
+            elif t in (1, 2, 3):
                 phi = interp(lay, "phi", z)
                 c = interp(lay, "cu", z)
                 if t == 1 and phi < 1e-5:
@@ -427,11 +476,15 @@ def run_pass(prob, d, notes=None):
                 s, qb_special, _ = weak_rock(prob, st, lay, z)
             else:
                 s = 0.0
+            if rational and t == 2:
+                coef = rational_alpha(s)
             if uplift:
                 s *= prob["uplift"]
                 if ratio > 1:
                     s *= ratio
-            if lay.kopt >= 2 and t in (1, 8, 9):
+            if rational and t == 1:
+                f = smid / 2000 * (prob["uplift"] if uplift else 1.0) * coef
+            elif lay.kopt >= 2 and t in (1, 8, 9):
                 sv = smid / 2000 * (prob["uplift"] if uplift else 1.0)
                 f = sv * coef
                 if t in (1, 8):
@@ -487,6 +540,13 @@ def run_pass(prob, d, notes=None):
                 qb = 3 * (qu / 2000) * ksp * 0.7854 * ds * ds
                 if t == 4 and st["rock_q"] <= 144000:
                     qb = 0.0
+            elif t == 1 and prob["methodset"] == 2:
+                # 0.6 N60 up to 30 tsf, or the angle rule when N60 is 0 and an angle is
+                # entered at the bottom; no reductions
+                if n <= 0 and lay.p["phi"][1] > 1e-5:
+                    qb = angle_base(area, phi)
+                else:
+                    qb = area * min(max(0.6 * n, 0.0), 30.0)
             elif t in (1, 8, 9):
                 tiny = False
                 if t != 1 or lay.p["phi"][1] <= 1e-5:
@@ -495,14 +555,7 @@ def run_pass(prob, d, notes=None):
                         q = 45.0
                     qb = area * q
                 else:
-                    if phi <= 30:
-                        qb, tiny = 1e-5, True
-                    elif phi <= 36:
-                        qb = area * 2.667 * (phi - 30)
-                    elif phi <= 41:
-                        qb = area * (4.8 * (phi - 36) + 16)
-                    else:
-                        qb = area * 40
+                    qb, tiny = angle_base(area, phi), phi <= 30
                 if prob["tipopt"] == 1:
                     if bb > 4.17 and not tiny:
                         qb *= 50 / (12 * bb)
