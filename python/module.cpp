@@ -244,6 +244,7 @@ PYBIND11_MODULE(_vorlan, m) {
         .def_readwrite("output_increment", &Problem::outputIncrement)
         .def_readwrite("sand_tip_option", &Problem::sandTipOption)
         .def_readwrite("design_method", &Problem::designMethod)
+        .def_readwrite("method_set", &Problem::methodSet)
         .def_readwrite("min_diameter", &Problem::minDiameter)
         .def_readwrite("max_diameter", &Problem::maxDiameter)
         .def_readwrite("base_ratio", &Problem::baseRatio)
@@ -271,6 +272,7 @@ PYBIND11_MODULE(_vorlan, m) {
         .def_readonly("si", &AnalysisResult::si)
         .def_readonly("lrfd", &AnalysisResult::lrfd)
         .def_readonly("uplift", &AnalysisResult::uplift)
+        .def_readonly("method_set", &AnalysisResult::methodSet)
         .def_readonly("report", &AnalysisResult::report)
         .def_property_readonly("messages",
                                [](const AnalysisResult& r) {

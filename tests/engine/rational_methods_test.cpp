@@ -8,11 +8,13 @@
 #include "methods_test_support.h"
 
 #include <vorlan/Engine.h>
+#include <vorlan/Exports.h>
 #include <vorlan/Problem.h>
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 namespace vorlan::engine {
@@ -416,6 +418,91 @@ TEST(Pier2, PerFootTheManualsLayerTwoValue) {
     EXPECT_NEAR(clay->coefficient, 0.47489, 0.00001);
     EXPECT_NEAR(clay->unitSide, 0.48843, 0.0001);
     EXPECT_TRUE(std::isnan(clay->ocr));
+}
+
+} // namespace
+} // namespace vorlan::engine
+
+namespace vorlan::engine {
+namespace {
+
+// ---------------------------------------------------------------- problems as data
+
+TEST(MethodSetProblem, ReadWrittenAndAnalysedWithTheProblem) {
+    const std::string pier2Text =
+        fileText(std::string(VORLAN_FIXTURES) + "/accept_gec10_pier2.vrd");
+    vorlan::Problem problem = vorlan::Problem::fromText(pier2Text);
+    EXPECT_EQ(problem.methodSet, 2);
+    EXPECT_NE(problem.toText().find("\r\n2 1 0.7 1 1 2 2\r\n"), std::string::npos);
+    problem.methodSet = 1; // written without the seventh value
+    EXPECT_NE(problem.toText().find("\r\n2 1 0.7 1 1 2\r\n"), std::string::npos);
+    EXPECT_EQ(vorlan::Problem::fromText(problem.toText()).methodSet, 1);
+
+    // the example analysed under both sets: the set changes the numbers
+    vorlan::Problem pier4 = vorlan::Problem::fromFile(std::string(VORLAN_EXAMPLES) + "/pier4.vrd");
+    EXPECT_EQ(pier4.methodSet, 1);
+    const vorlan::AnalysisResult setOne = vorlan::analyse(pier4);
+    pier4.methodSet = 2;
+    const vorlan::AnalysisResult setTwo = vorlan::analyse(pier4);
+    ASSERT_EQ(setOne.code, 0);
+    ASSERT_EQ(setTwo.code, 0);
+    EXPECT_EQ(setTwo.methodSet, 2);
+    EXPECT_NE(setOne.diameters[0].design()->QB, setTwo.diameters[0].design()->QB);
+
+    // any other set is refused by the engine, naming line 3
+    pier4.methodSet = 3;
+    const vorlan::AnalysisResult refused = vorlan::analyse(pier4);
+    EXPECT_EQ(refused.code, kInputDataError);
+    ASSERT_FALSE(refused.messages.empty());
+    EXPECT_NE(refused.messages.back().text.find("line 3, item \"method set"), std::string::npos)
+        << refused.messages.back().text;
+    EXPECT_THROW(vorlan::Problem::fromText(pier2Text.substr(0, pier2Text.find("2 1 0.7")) +
+                                           "2 1 0.7 1 1 2 7" +
+                                           pier2Text.substr(pier2Text.find("\r\n8 8 0"))),
+                 vorlan::ProblemError);
+}
+
+} // namespace
+} // namespace vorlan::engine
+
+namespace vorlan::engine {
+namespace {
+
+TEST(MethodSetExports, CapacityCsvJsonAndStepDetailsCarryTheSet) {
+    vorlan::AnalysisOptions options;
+    options.details = true;
+    const std::string text = fileText(std::string(VORLAN_FIXTURES) + "/accept_gec10_pier2.vrd");
+    const vorlan::AnalysisResult r = vorlan::analyse(text, options);
+    ASSERT_EQ(r.code, 0);
+
+    std::ostringstream csv;
+    vorlan::writeCapacityCsv(csv, {{"pier2.vrd", &r}}, false);
+    const std::string table = csv.str();
+    EXPECT_NE(table.find(",tip_layer,design_row,method_set\r\n"), std::string::npos);
+    EXPECT_NE(table.find(",7,1,2\r\n"), std::string::npos); // the design row: tip in layer 7
+
+    std::ostringstream json;
+    vorlan::writeJson(json, vorlan::NamedResult{"pier2.vrd", &r});
+    EXPECT_NE(json.str().find("\"design_method\":\"ASD\",\"method_set\":2,"), std::string::npos)
+        << json.str().substr(0, 300);
+
+    std::ostringstream steps;
+    vorlan::writeStepDetailsCsv(steps, r.diameters.at(0));
+    const std::string detail = steps.str();
+    EXPECT_NE(detail.find(",preconsolidation_psf,ocr,friction_angle_deg,k0,k0_limited_by_kp\r\n"),
+              std::string::npos);
+    // the first step, 0 to 1 ft in layer 1 (N60 = 17, phi' = 41): sigma'v,mid = 31.3 psf,
+    // sigma'p = 994.614 x 17^0.6 = 994.614 x 5.4736 = 5444.1 psf, OCR = 173.93;
+    // K0 = (1 - 0.65606) x 173.93^0.65606 = 0.34394 x 29.500 = 10.146 > Kp = tan^2(65.5) =
+    // 4.8150, so K0 = Kp (the shallow sand is held by its passive pressure)
+    const std::string firstStep = detail.substr(detail.find("\r\n") + 2);
+    EXPECT_EQ(firstStep.substr(0, firstStep.find(',')), "1");
+    EXPECT_NE(firstStep.find(",41,4.81"), std::string::npos) << firstStep.substr(0, 200);
+    EXPECT_EQ(firstStep.substr(firstStep.find("\r\n") - 2, 2), ",1");
+    // a clay step leaves the sand chain empty
+    const std::size_t clay = detail.find("clay, alpha (2018)");
+    ASSERT_NE(clay, std::string::npos);
+    EXPECT_NE(detail.find(",,,,,\r\n", clay), std::string::npos);
 }
 
 } // namespace

@@ -197,6 +197,11 @@ TEST_F(Commands, TheDataMenusChoicesMarkTheDocumentOnlyWhenTheyChangeIt) {
                                              ? kLoadResistanceFactorDesign
                                              : kAllowableStressDesign);
          }},
+        {"method set", [&] { commands.ChangeMethodSet(doc.MethodSet); },
+         [&] {
+             commands.ChangeMethodSet(doc.MethodSet == kMethodSet1999 ? kMethodSet2018
+                                                                      : kMethodSet1999);
+         }},
         {"computation mode", [&] { commands.ChangeComputationMode(doc.ComputationMode); },
          [&] {
              commands.ChangeComputationMode(
@@ -213,6 +218,7 @@ TEST_F(Commands, TheDataMenusChoicesMarkTheDocumentOnlyWhenTheyChangeIt) {
     EXPECT_EQ(commands.Document().UnitSystem(), kSIUnitSystem);
     EXPECT_EQ(commands.Document().DesignMethod, kLoadResistanceFactorDesign);
     EXPECT_EQ(commands.Document().ComputationMode, kDesignLoadGiven);
+    EXPECT_EQ(commands.Document().MethodSet, kMethodSet2018);
 }
 
 TEST_F(Commands, AFailedReplacementPutsTheDocumentBackAsItWas) {

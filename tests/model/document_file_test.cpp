@@ -207,6 +207,46 @@ TEST_F(DocumentFile, TheExampleFileIsReadAsGiven) {
     EXPECT_EQ(DocumentText(document), fileText(VORLAN_EXAMPLES "/pier4.vrd"));
 }
 
+// ------------------------------------------------------------------ the method set
+
+TEST_F(DocumentFile, MethodSetIsASeventhValueOnlyWhenL3HoldsExactlySeven) {
+    const std::string example = fileText(VORLAN_EXAMPLES "/pier4.vrd");
+    const auto withLine3 = [&](const std::string& line3) {
+        std::string text = example;
+        text.replace(text.find("2 1 1 1 1 2\r\n"), 11, line3);
+        return text;
+    };
+    struct Case {
+        std::string line3;
+        int set;
+    };
+    for (const Case& c : {Case{"2 1 1 1 1 2", kMethodSet1999},
+                          Case{"2 1 1 1 1 2 2", kMethodSet2018},
+                          Case{"2 1 1 1 1 2 1", kMethodSet1999},
+                          Case{"2 1 1 1 1 2 3", 3}}) { // kept for the engine to refuse
+        ASSERT_FALSE(readText(withLine3(c.line3))) << c.line3;
+        EXPECT_EQ(document.MethodSet, c.set) << c.line3;
+        EXPECT_EQ(document.MinDiameter, 3) << c.line3; // line 4 read as line 4
+    }
+}
+
+TEST_F(DocumentFile, MethodSetIsWrittenOnlyForSetTwo) {
+    readFixture(VORLAN_EXAMPLES "/pier4.vrd");
+    const std::string setOne = DocumentText(document);
+    EXPECT_EQ(setOne, fileText(VORLAN_EXAMPLES "/pier4.vrd")); // byte for byte as before
+    document.MethodSet = kMethodSet2018;
+    const std::string setTwo = DocumentText(document);
+    std::string expected = setOne;
+    expected.replace(expected.find("2 1 1 1 1 2\r\n"), 11, "2 1 1 1 1 2 2");
+    EXPECT_EQ(setTwo, expected);
+    ASSERT_FALSE(readText(setTwo));
+    EXPECT_EQ(document.MethodSet, kMethodSet2018);
+    EXPECT_EQ(DocumentText(document), setTwo);
+    // a new document is set 1
+    document.Create();
+    EXPECT_EQ(document.MethodSet, kMethodSet1999);
+}
+
 // ------------------------------------------------------------------ the older layout
 
 TEST_F(DocumentFile, OlderLayoutWithFourItemsOnL3) {
@@ -248,6 +288,7 @@ TEST_F(DocumentFile, OlderLayoutWithFiveItemsOnL3) {
     EXPECT_EQ(document.UpliftReduction, 0.8);
     EXPECT_EQ(document.OutputIncrement, 2);
     EXPECT_EQ(document.SandTipOption, 0); // the fifth item
+    EXPECT_EQ(document.MethodSet, kMethodSet1999); // nor the method set
     EXPECT_EQ(document.DesignMethod, 2);
     EXPECT_EQ(document.DesignLoad, 250);
     ASSERT_EQ(layers().RowCount(), 3);

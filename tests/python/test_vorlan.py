@@ -207,6 +207,49 @@ class Studies(unittest.TestCase):
             vorlan.monte_carlo(PIER4, 10, "layer1.phi=-0.1")
 
 
+class MethodSets(unittest.TestCase):
+    PIER2 = os.path.join(EXAMPLES, "gec10_pier2.vrd")
+
+    def test_the_method_set_is_read_written_and_reported(self):
+        pier2 = vorlan.Problem.read(self.PIER2)
+        self.assertEqual(pier2.method_set, 2)
+        self.assertEqual(pier2.text(), read_bytes(self.PIER2))
+        self.assertIn("\r\n2 1 0.7 1 1 2 2\r\n", pier2.text())
+        result = vorlan.analyse(pier2)
+        self.assertEqual(result.method_set, 2)
+        design = result.design_rows()[0]
+        self.assertEqual(design["method_set"], 2)
+        # the manual's Pier 2 under the 2018 methods, within one printed digit
+        self.assertAlmostEqual(design["qs_tons"], 3954.63, delta=0.0101)
+        self.assertAlmostEqual(design["qb_tons"], 1236.69, delta=0.0101)
+        pier2.method_set = 1
+        self.assertNotIn("1 1 2 2\r\n", pier2.text())
+        self.assertAlmostEqual(vorlan.analyse(pier2).design_rows()[0]["qb_tons"], 795.97,
+                               delta=0.0101)
+
+    def test_a_problem_built_in_python_takes_the_method_set(self):
+        one, two = clay_problem(), clay_problem(method_set=2)
+        self.assertEqual(one.method_set, 1)
+        self.assertEqual(two.text(), one.text().replace("1 1 1 1 2\r\n", "1 1 1 1 2 2\r\n", 1))
+        # alpha entered: the clay keeps it in both sets
+        self.assertEqual(vorlan.analyse(one).design_rows(), [
+            dict(r, method_set=1) for r in vorlan.analyse(two).design_rows()])
+        with self.assertRaises(vorlan.ProblemError) as refused:
+            vorlan.analyse(clay_problem(method_set=3))
+        self.assertIn("line 3", str(refused.exception))
+
+    def test_the_studies_analyse_under_the_problems_method_set(self):
+        pier2 = vorlan.Problem.read(self.PIER2)
+        base = vorlan.analyse(pier2).design_rows()[0]["qu_tons"]
+        rows = vorlan.sensitivity(pier2, "wtd=0:5")
+        self.assertAlmostEqual(rows[0]["base_qu_tons"], base, places=3)
+        mc = vorlan.monte_carlo(pier2, 5, "layer2.phi=0", seed=3)
+        self.assertAlmostEqual(mc["statistics"][0]["mean"], base, places=3)
+        pier2.method_set = 1
+        set_one = vorlan.analyse(pier2).design_rows()[0]["qu_tons"]
+        self.assertGreater(abs(rows[0]["base_qu_tons"] - set_one), 100)
+
+
 class WorkedExample(unittest.TestCase):
     def test_the_example_script_runs(self):
         source = os.environ.get("VORLAN_SOURCE", ".")
