@@ -32,6 +32,10 @@ template <typename T> bool wholeNumber(const std::string& text, T& value) {
 bool parseStudyOption(const std::vector<std::string>& arguments, std::size_t& i,
                       StudyOptions& options, std::string& error) {
     std::string value;
+    if (arguments[i] == "--compare-methods") {
+        options.compareMethods = true;
+        return true;
+    }
     if (takeValue(arguments, i, "--vary", value)) {
         if (value.empty()) error = "--vary needs the values to vary, e.g. layer2.cu=20%";
         options.vary = value;
@@ -59,8 +63,12 @@ bool parseStudyOption(const std::vector<std::string>& arguments, std::size_t& i,
 
 std::string checkStudyOptions(const StudyOptions& options, std::size_t documentCount) {
     if (!options.any()) return {};
-    if (!options.vary.empty() && options.monteCarlo)
-        return "--vary and --monte-carlo are separate studies; run one at a time";
+    const int studies = static_cast<int>(!options.vary.empty()) +
+                        static_cast<int>(options.monteCarlo) +
+                        static_cast<int>(options.compareMethods);
+    if (studies > 1)
+        return "--vary, --monte-carlo and --compare-methods are separate studies; run one at a "
+               "time";
     if (options.monteCarlo && options.cov.empty())
         return "--monte-carlo needs --cov with the values that scatter";
     if (!options.monteCarlo && (!options.cov.empty() || options.seedGiven))

@@ -1,4 +1,5 @@
-// The study options of vorlan-run: --vary, --monte-carlo, --cov and --seed.
+// The study options of vorlan-run: --vary, --monte-carlo, --cov, --seed and
+// --compare-methods.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +16,11 @@ struct StudyOptions {
     std::string cov;         // --cov NAME=COV[,...]
     std::uint64_t seed = 1;  // --seed S
     bool seedGiven = false;
+    bool compareMethods = false; // --compare-methods: the two method sets side by side
 
-    bool any() const { return !vary.empty() || monteCarlo || !cov.empty() || seedGiven; }
+    bool any() const {
+        return !vary.empty() || monteCarlo || !cov.empty() || seedGiven || compareMethods;
+    }
 };
 
 // Takes the study option at arguments[i] (and its value) when it is one: true then, with

@@ -1,6 +1,7 @@
 #include "StudyRun.h"
 
 #include "vorlan/Exports.h"
+#include "vorlan/MethodComparison.h"
 #include "vorlan/Studies.h"
 
 #include <algorithm>
@@ -493,6 +494,22 @@ int runStudy(const RunnerOptions& options, const fs::path& programFolder, std::o
     const StudyProgress report = [&](std::size_t done, std::size_t total) {
         progressLine(done, total);
     };
+
+    if (study.compareMethods) {
+        MethodComparison comparison;
+        try {
+            comparison = compareMethodSets(problem);
+        } catch (const ProblemError& e) {
+            err << "vorlan-run: " << document.string() << ": " << e.what() << "\n";
+            return kExitInputError;
+        }
+        std::ostringstream table, csv, json;
+        writeMethodComparisonTable(table, name, comparison);
+        writeMethodComparisonCsv(csv, name, comparison);
+        writeMethodComparisonJson(json, name, comparison);
+        return deliver(outputsOf(options, document, "method-comparison"),
+                       {table.str(), csv.str(), json.str(), {}}, programFolder, out, err);
+    }
 
     if (!study.vary.empty()) {
         SensitivityResult s;

@@ -1,5 +1,7 @@
 #include "vorlan/Exports.h"
+#include "vorlan/MethodComparison.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -389,6 +391,91 @@ void writeJson(std::ostream& out, const NamedResult& named) {
 void writeJson(std::ostream& out, const std::vector<NamedResult>& results) {
     JsonObject o(out);
     jsonArray(o.member("problems"), results, [&](const NamedResult& r) { writeJson(out, r); });
+    o.close();
+    out << '\n';
+}
+
+// ---------------------------------------------------------------- method sets compared
+
+namespace {
+
+// The measure's name in the column names: "design_length_ft", "qu_tons".
+std::string measureColumn(const StudyMeasure& measure) {
+    std::string unit = measure.unit;
+    for (char& c : unit)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return (measure.designLength ? "design_length_" : "qu_") + unit;
+}
+
+// A value of the table: fixed with `decimals`, or the words for a value that is missing.
+std::string tableValue(double value, int decimals, const char* missing, bool sign = false) {
+    if (!std::isfinite(value)) return missing;
+    char text[64];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    const std::string fixed(text, written.ptr);
+    return sign && value > 0.0 && fixed.find_first_not_of("0.") != std::string::npos
+               ? "+" + fixed
+               : fixed;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+} // namespace
+
+void writeMethodComparisonTable(std::ostream& out, const std::string& document,
+                                const MethodComparison& comparison) {
+    const StudyMeasure& m = comparison.measure;
+    const bool si = m.unit == "m" || m.unit == "kN";
+    out << "Method sets compared: " << document << "\n";
+    out << (m.designLength ? "Design length" : "QU at the proposed length") << " (" << m.unit
+        << ") per diameter; set 1 = FHWA 1999 (O'Neill and Reese), set 2 = FHWA 2018 (GEC 10)"
+        << " for sand and clay\n\n";
+    out << rightAligned(si ? "diameter (m)" : "diameter (ft)", 14) << rightAligned("set 1", 14)
+        << rightAligned("set 2", 14) << rightAligned("difference (%)", 17) << "\n";
+    const char* none = m.designLength ? "none found" : "none";
+    for (const MethodComparisonRow& row : comparison.rows) {
+        out << rightAligned(tableValue(row.diameter, 2, ""), 14)
+            << rightAligned(tableValue(row.setOne, m.designLength ? 1 : 2, none), 14)
+            << rightAligned(tableValue(row.setTwo, m.designLength ? 1 : 2, none), 14)
+            << rightAligned(tableValue(row.differencePercent, 1, "-", true), 17) << "\n";
+    }
+}
+
+void writeMethodComparisonCsv(std::ostream& out, const std::string& document,
+                              const MethodComparison& comparison) {
+    const std::string measure = measureColumn(comparison.measure);
+    const bool si = comparison.measure.unit == "m" || comparison.measure.unit == "kN";
+    CsvWriter csv(out);
+    for (const std::string& name :
+         {std::string("document"), std::string(si ? "diameter_m" : "diameter_ft"),
+          "set1_" + measure, "set2_" + measure, std::string("difference_percent")})
+        csv.text(name);
+    csv.end();
+    for (const MethodComparisonRow& row : comparison.rows) {
+        csv.text(document).number(row.diameter).number(row.setOne).number(row.setTwo);
+        csv.number(row.differencePercent).end();
+    }
+}
+
+void writeMethodComparisonJson(std::ostream& out, const std::string& document,
+                               const MethodComparison& comparison) {
+    const std::string measure = measureColumn(comparison.measure);
+    const bool si = comparison.measure.unit == "m" || comparison.measure.unit == "kN";
+    JsonObject o(out);
+    o.text("document", document);
+    o.text("measure", comparison.measure.designLength ? "design_length" : "qu");
+    o.text("unit", comparison.measure.unit);
+    o.integer("result_set1", comparison.codeSetOne).integer("result_set2", comparison.codeSetTwo);
+    jsonArray(o.member("diameters"), comparison.rows, [&](const MethodComparisonRow& row) {
+        JsonObject r(out);
+        r.number(si ? "diameter_m" : "diameter_ft", row.diameter);
+        r.number("set1_" + measure, row.setOne).number("set2_" + measure, row.setTwo);
+        r.number("difference_percent", row.differencePercent);
+        r.close();
+    });
     o.close();
     out << '\n';
 }
