@@ -288,9 +288,16 @@ std::vector<const SensitivityRow*> byEffect(const SensitivityResult& s, std::siz
     return rows;
 }
 
+// The line a study's table begins with under method set 2 (nothing under set 1).
+std::string methodSetNote(int methodSet) {
+    return methodSet == 2 ? "Method set 2: FHWA GEC 10 (2018) rational methods for sand and clay\n"
+                          : "";
+}
+
 std::string sensitivityTable(const SensitivityResult& s, const std::string& document,
-                             const std::string& lengthUnit) {
+                             const std::string& lengthUnit, int methodSet) {
     std::ostringstream out;
+    out << methodSetNote(methodSet);
     out << "Sensitivity of the " << s.measure.name << " (" << s.measure.unit << ") of " << document
         << ", one value at a time:\n";
     char line[256];
@@ -336,10 +343,11 @@ std::string sensitivityCsv(const SensitivityResult& s, const std::string& length
 }
 
 std::string sensitivityJson(const SensitivityResult& s, const std::string& document,
-                            const std::string& lengthUnit) {
+                            const std::string& lengthUnit, int methodSet) {
     std::ostringstream out;
     out << "{\"document\":" << jsonText(document)
-        << ",\"study\":\"sensitivity\",\"measure\":" << jsonText(measureKey(s.measure))
+        << ",\"study\":\"sensitivity\",\"method_set\":" << methodSet
+        << ",\"measure\":" << jsonText(measureKey(s.measure))
         << ",\"diameters_" << lengthUnit << "\":" << jsonNumbers(s.diameters)
         << ",\"base_code\":" << s.baseCode << ",\"base\":" << jsonNumbers(s.base)
         << ",\"values\":[";
@@ -374,8 +382,9 @@ std::string tornadoDescription(const SensitivityResult& s, std::size_t d, const 
 
 std::string monteCarloTable(const MonteCarloResult& mc, const std::string& document,
                             const StudyOptions& study, const std::vector<Scatter>& scatter,
-                            const std::string& lengthUnit) {
+                            const std::string& lengthUnit, int methodSet) {
     std::ostringstream out;
+    out << methodSetNote(methodSet);
     out << "Monte Carlo of " << document << ": " << mc.samples.size() << " samples, seed "
         << study.seed << "; lognormal values, mean as entered:";
     for (const Scatter& s : scatter)
@@ -425,10 +434,11 @@ std::string monteCarloCsv(const MonteCarloResult& mc, const std::vector<Scatter>
 
 std::string monteCarloJson(const MonteCarloResult& mc, const std::string& document,
                            const StudyOptions& study, const std::vector<Scatter>& scatter,
-                           const std::string& lengthUnit) {
+                           const std::string& lengthUnit, int methodSet) {
     std::ostringstream out;
     out << "{\"document\":" << jsonText(document)
-        << ",\"study\":\"monte carlo\",\"samples\":" << mc.samples.size()
+        << ",\"study\":\"monte carlo\",\"method_set\":" << methodSet
+        << ",\"samples\":" << mc.samples.size()
         << ",\"seed\":" << study.seed << ",\"cov\":{";
     for (std::size_t i = 0; i < scatter.size(); ++i)
         out << (i ? "," : "") << jsonText(scatter[i].name) << ":" << jsonNumber(scatter[i].cov);
@@ -520,9 +530,9 @@ int runStudy(const RunnerOptions& options, const fs::path& programFolder, std::o
             err << "vorlan-run: " << e.what() << "\n";
             return kExitUsage;
         }
-        StudyFiles files{sensitivityTable(s, name, lengthUnit),
+        StudyFiles files{sensitivityTable(s, name, lengthUnit, problem.methodSet),
                          sensitivityCsv(s, lengthUnit),
-                         sensitivityJson(s, name, lengthUnit),
+                         sensitivityJson(s, name, lengthUnit, problem.methodSet),
                          {}};
         for (std::size_t d = 0; d < s.diameters.size(); ++d)
             files.charts.push_back({tornadoDescription(s, d, "Sensitivity: " + title, lengthUnit),
@@ -540,9 +550,9 @@ int runStudy(const RunnerOptions& options, const fs::path& programFolder, std::o
         err << "vorlan-run: " << e.what() << "\n";
         return kExitUsage;
     }
-    StudyFiles files{monteCarloTable(mc, name, study, scatter, lengthUnit),
+    StudyFiles files{monteCarloTable(mc, name, study, scatter, lengthUnit, problem.methodSet),
                      monteCarloCsv(mc, scatter, lengthUnit),
-                     monteCarloJson(mc, name, study, scatter, lengthUnit),
+                     monteCarloJson(mc, name, study, scatter, lengthUnit, problem.methodSet),
                      {}};
     for (std::size_t d = 0; d < mc.diameters.size(); ++d)
         if (mc.statistics[d].count > 0)

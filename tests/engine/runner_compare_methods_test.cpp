@@ -113,3 +113,23 @@ TEST(RunnerCompareMethods, RefusalsOfTheCommandLineAndTheDocument) {
 
 } // namespace
 } // namespace vorlan
+
+namespace vorlan {
+namespace {
+
+TEST(RunnerStudiesOfMethodSets, StudiesAnalyseUnderTheDocumentsSetAndSaySo) {
+    Scratch scratch;
+    const std::string pier = scratch.copy(VORLAN_EXAMPLES "/gec10_pier2.vrd", "pier2.vrd");
+    const auto outcome = runRunner(scratch, {"--vary", "wtd=0:5", "--json", "-", pier});
+    const std::size_t jsonStart = outcome.out.find("{\"document\"");
+    ASSERT_NE(jsonStart, std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("Method set 2: FHWA GEC 10 (2018)"), std::string::npos);
+    const Json json = JsonReader::parse(
+        outcome.out.substr(jsonStart, outcome.out.find('\n', jsonStart) - jsonStart));
+    EXPECT_DOUBLE_EQ(json["method_set"].number(), 2);
+    // the base analysis is the document's own, under set 2: QU 5,191.32 tons at 201 ft
+    EXPECT_NEAR(json["base"][0].number(), 5191.32, 0.0101);
+}
+
+} // namespace
+} // namespace vorlan
