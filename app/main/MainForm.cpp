@@ -88,6 +88,9 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     mdi_->setObjectName("MdiArea");
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A closed window gives the front back to the one used before it; in creation order the
+    // elevation view made at start-up came forward whenever a window closed.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::subWindowActivated);
     windows_ = std::make_unique<DataWindowRegistry>(*mdi_);

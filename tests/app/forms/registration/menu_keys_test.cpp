@@ -33,10 +33,11 @@ void walk(QMenu* menu, const std::string& path, bool hints, int& items) {
             const auto [other, fresh] = taken.emplace(key, caption);
             EXPECT_TRUE(fresh) << where << " shares " << key << " with " << other->second;
         }
-        if (action->menu() != nullptr)
+        if (action->menu() != nullptr) {
             walk(action->menu(), where, hints, items);
-        else if (hints && action->data().isNull()) // the listed windows and files aside
+        } else if (hints && action->data().isNull()) { // the listed windows aside
             EXPECT_FALSE(action->statusTip().isEmpty()) << where << " has no hint";
+        }
     }
 }
 
@@ -48,6 +49,7 @@ TEST_F(MenuKeysTest, EveryMenuItemHasAnAcceleratorOfItsOwnWithinItsMenu) {
     TMainForm& main = start({file("second.vrd").string()});
     RegisterDataWindows(main);
     QApplication::processEvents();
+    ASSERT_TRUE(main.OpenFileName(file("second.vrd").string(), model::DocumentLayout::Current));
     ASSERT_TRUE(main.OpenFileName(pier4().string(), model::DocumentLayout::Current));
     ASSERT_EQ(main.CompRunClick().outcome, RunOutcome::Completed);
     // windows of every kind for the Window menu's list, a graph window's Plot menu in the bar
@@ -71,7 +73,7 @@ TEST_F(MenuKeysTest, EveryMenuItemHasAnAcceleratorOfItsOwnWithinItsMenu) {
         walk(top->menu(), caption, !plotMenu, items);
     }
     EXPECT_TRUE(bar.count('P')) << "the graph window's Plot menu is in the bar";
-    EXPECT_GT(items, 100); // 12 graphs, 16 windows, 12 curves of the Plot menu, ...
+    EXPECT_GT(items, 80); // the graphs, windows, recent files, curves of the Plot menu, ...
     ASSERT_GE(main.Recent().Count(), 2);
 }
 

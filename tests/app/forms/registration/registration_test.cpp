@@ -45,6 +45,27 @@ TEST_F(RegisteredWindowsTest, TheElevationViewIsMadeAtStartOnlyWithAProfileToDra
     EXPECT_NE(main.DataWindow(DataWindowKind::ElevationView)->findChild<TDlgSideView*>(), nullptr);
 }
 
+TEST_F(RegisteredWindowsTest, TheElevationViewComesForwardOnlyWhenAskedFor) {
+    TMainForm& main = startRegistered({pier4().string()});
+    QWidget* elevation = main.DataWindow(DataWindowKind::ElevationView);
+    ASSERT_NE(elevation, nullptr);
+    main.Action("DataTitle")->trigger();
+    QWidget* title = main.DataWindow(DataWindowKind::Title);
+    main.Action("PrintingIncrements1")->trigger();
+    // closing the water table gives the front back to the title, not to the view made first
+    main.CloseDataWindow(DataWindowKind::WaterTable);
+    flushDeletes();
+    ASSERT_NE(main.MdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(main.MdiArea()->activeSubWindow()->widget(), title);
+    // the Computation Methods switch closes a window too
+    main.SpecifyDesignLoad();
+    main.SpecifyShaftLength();
+    flushDeletes();
+    EXPECT_NE(main.MdiArea()->activeSubWindow()->widget(), elevation);
+    main.Action("CompElevation")->trigger();
+    EXPECT_EQ(main.MdiArea()->activeSubWindow()->widget(), elevation);
+}
+
 TEST_F(RegisteredWindowsTest, MenuItemsOpenTheWindows) {
     TMainForm& main = startRegistered();
     const std::pair<const char*, DataWindowKind> items[] = {
