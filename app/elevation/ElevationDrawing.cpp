@@ -162,8 +162,9 @@ void paintElevation(Canvas& canvas, const ElevationGeometry& geometry,
         std::string label = depthText(depth);
         if (depth == 0.0 && !overlay.depthUnit.empty()) label += " " + overlay.depthUnit;
         const platform::Size size = canvas.textExtent(label);
-        canvas.textOut(scaleX - 8 - size.width, std::max(0, y - size.height / 2), label,
-                       colors.background);
+        // centred on its tick, the deepest kept above the window's bottom edge
+        const int labelY = std::clamp(y - size.height / 2, 0, std::max(0, height - size.height));
+        canvas.textOut(scaleX - 8 - size.width, labelY, label, colors.background);
     }
 }
 

@@ -526,6 +526,9 @@ TTextFileWindow* TMainForm::showTextWindow(QPointer<QMdiSubWindow>& window,
         window = mdi_->addSubWindow(text);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        // wide enough for the report's lines, as tall as the work area allows
+        const WindowRect area = areaRect();
+        window->resize(std::min(900, area.width), std::max(240, area.height * 9 / 10));
     }
     text->ShowFile(file, DocumentDisplayName(Document().FileName));
     window->show();

@@ -71,7 +71,7 @@ TEST(ElevationDrawing, TheWindowShowsLinesLabelsAndTheShaftAndNothingWhileInvali
     for (std::size_t i = 0; i < marks.size(); ++i) {
         EXPECT_DOUBLE_EQ(std::stod(marks[i]->text), i * step);
         // centred on its tick, 14 high
-        EXPECT_EQ(marks[i]->points[0].y, std::max(0, g.ScreenY(i * step + 4.0, 500) - 7));
+        EXPECT_EQ(marks[i]->points[0].y, std::clamp(g.ScreenY(i * step + 4.0, 500) - 7, 0, 486));
     }
     EXPECT_GE(std::stod(marks.back()->text) + step, 30.0); // down to the profile's bottom
     EXPECT_EQ(canvas.callsOfKind(CanvasCallKind::LineTo).size(), 23u + 1u + marks.size());
