@@ -238,7 +238,13 @@ void TMainForm::CloseDataWindow(DataWindowKind kind) {
 }
 
 void TMainForm::ShowSoilLayerData() {
-    commands_->Tables().D().ShowWindow();
+    toolkit::TGridTable& layers = commands_->Tables().D();
+    const bool open = layers.HasWindow();
+    layers.ShowWindow();
+    // a new table window goes where it covers the fewest others, as the data windows do
+    if (open) return;
+    if (auto* table = dynamic_cast<QWidget*>(layers.Window()))
+        placeNewWindow(qobject_cast<QMdiSubWindow*>(table->parentWidget()));
 }
 
 void TMainForm::ShowGraph(toolkit::TGraphPlot& graph) {

@@ -271,6 +271,23 @@ TEST_F(MainFormTest, NewWindowsOpenWhereTheyCoverTheFewestOthers) {
     EXPECT_LT(shared.width() * shared.height(), notes.width() * notes.height() / 4);
 }
 
+TEST_F(MainFormTest, TheLayerTableOpensWithEveryColumnInViewWhenTheAreaAllows) {
+    start({pier4().string()});
+    form->resize(1400, 900);
+    QApplication::processEvents();
+    form->LRFDLoad1Click(model::kLoadResistanceFactorDesign); // the two factor columns too
+    form->ShowSoilLayerData();
+    auto* table = dynamic_cast<TTableForm*>(form->MdiArea()->subWindowList()[0]->widget());
+    ASSERT_NE(table, nullptr);
+    QApplication::processEvents();
+    QTableWidget* grid = table->Grid();
+    const int last = grid->columnCount() - 1;
+    const QRect cell = grid->visualRect(grid->model()->index(0, last));
+    EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << "column " << last << " hidden";
+    EXPECT_TRUE(form->MdiArea()->viewport()->rect().contains(
+        form->MdiArea()->subWindowList()[0]->geometry()));
+}
+
 TEST_F(MainFormTest, TheLrfdNoteOfTheLayerTableFollowsTheDocumentRead) {
     start({pier4().string()});
     form->LRFDLoad1Click(model::kLoadResistanceFactorDesign);
