@@ -253,10 +253,9 @@ TEST_F(TableFormTest, TabRefusesAnEntryWithTheMessageOfEnter) {
         d.SetRowCount(2);
         d.Cells(SoilTables::kBottomDepthColumn, 0).SetAsFloat(12);
         TTableForm& form = open(d);
-        typeAndEnter(form, 0, kDepthColumn, "abc");
-        ASSERT_EQ(messages.Shown().size(), 1u);
-        const std::string byEnter = messages.Shown()[0].message;
-        messages.Clear();
+        // Enter's message for it (ARejectedEntryKeepsTheCursorAndTheTextAndRefusesTheClose)
+        const std::string byEnter =
+            "Entry could not be evaluated:\rinvalid character(s) in expression";
         form.Grid()->setCurrentCell(0, kDepthColumn);
         form.EditCurrentCell();
         QLineEdit* editor = form.CellEditor();
