@@ -575,9 +575,10 @@ void TMainForm::restoreWindowPlace() {
     } catch (const std::exception&) {
         // settings that cannot be read leave the window at its first size
     }
-    // the first start: most of the screen, centred
-    const WindowRect first{area.x + area.width / 16, area.y + area.height / 16,
-                           area.width * 7 / 8, area.height * 7 / 8};
+    // the first start: nearly the whole screen, centred, so that the soil-layer table shows
+    // all its columns where the screen is wide enough for them
+    const WindowRect first{area.x + area.width / 40, area.y + area.height / 40,
+                           area.width * 19 / 20, area.height * 19 / 20};
     const WindowRect place = FitOnScreen(saved ? saved->normal : first, area);
     setGeometry(place.x, place.y, place.width, place.height);
     if (saved && saved->maximised) setWindowState(windowState() | Qt::WindowMaximized);
