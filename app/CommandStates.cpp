@@ -11,6 +11,8 @@ std::map<std::string, CommandState> CommandStates(const CommandInputs& in) {
     choice("UnitsSI", in.unitSystem == model::kSIUnitSystem);
     choice("DesignASD", in.designMethod == model::kAllowableStressDesign);
     choice("DesignLRFD", in.designMethod == model::kLoadResistanceFactorDesign);
+    choice("MethodSet1999", in.methodSet != model::kMethodSet2018);
+    choice("MethodSet2018", in.methodSet == model::kMethodSet2018);
     choice("shaftlength", in.computationMode == model::kShaftLengthGiven);
     choice("shaftload", in.computationMode == model::kDesignLoadGiven);
     // factors of safety belong to allowable stress design only

@@ -11,6 +11,7 @@ namespace vorlan::app {
 struct CommandInputs {
     int unitSystem = 0;
     int designMethod = 0;
+    int methodSet = 0;
     int computationMode = 0;
     bool documentFileExists = false; // the document's own file on disk
     bool runNotesExist = false;      // the processor-run notes beside it

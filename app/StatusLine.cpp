@@ -1,6 +1,7 @@
 #include "StatusLine.h"
 
 #include "AnalysisRun.h"
+#include "DataUnit.h"
 
 namespace vorlan::app {
 
@@ -31,6 +32,10 @@ std::optional<RunSummary> SummariseRun(const RunResult& result) {
     if (result.notes && result.notes->Any()) return RunSummary{RunVerdict::WithMessages, *result.notes};
     if (result.engineResult != 0) return RunSummary{RunVerdict::MayHaveErrors, {}};
     return RunSummary{RunVerdict::Clean, {}};
+}
+
+std::string MethodSetText(int methodSet) {
+    return methodSet == model::kMethodSet2018 ? "Methods: GEC 10 (2018)" : "Methods: FHWA 1999";
 }
 
 std::string LastRunText(const RunSummary& summary) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's status bar says, without a window: the hint of the menu item or
-// tool button under the pointer, the pointer readout of the graph window under it, and how
-// the last run went. The status bar shows the sections in order, each in its own place; a
+// tool button under the pointer, the pointer readout of the graph window under it, the
+// document's method set and how the last run went. The status bar shows the sections in order, each in its own place; a
 // section with nothing to say is empty.
 #include "RunMessages.h"
 
@@ -14,8 +14,12 @@ namespace vorlan::app {
 struct RunResult;
 
 // The sections of the status bar, left to right. The hint takes the room that is left.
-enum class StatusSection { Hint, Readout, LastRun };
-inline constexpr int kStatusSectionCount = 3;
+enum class StatusSection { Hint, Readout, MethodSet, LastRun };
+inline constexpr int kStatusSectionCount = 4;
+
+// "Methods: FHWA 1999" for the 1999 methods (O'Neill and Reese), "Methods: GEC 10 (2018)"
+// for the 2018 rational methods for sand and clay.
+std::string MethodSetText(int methodSet);
 
 // How a run ended, as the status bar tells it.
 enum class RunVerdict {
@@ -46,6 +50,8 @@ public:
     void SetHint(const std::string& hint) { set(StatusSection::Hint, hint); }
     // The readout of a graph window ("X: 138.95 Y: 0.81857"); empty when the pointer left.
     void SetReadout(const std::string& readout) { set(StatusSection::Readout, readout); }
+    // The method set of the document shown (kMethodSet1999 or kMethodSet2018).
+    void SetMethodSet(int methodSet) { set(StatusSection::MethodSet, MethodSetText(methodSet)); }
     void SetLastRun(const RunSummary& summary) {
         lastRun_ = summary;
         set(StatusSection::LastRun, LastRunText(summary));

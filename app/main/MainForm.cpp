@@ -8,6 +8,7 @@
 #include "DocumentCaption.h"
 #include "FileDialogService.h"
 #include "InputChecks.h"
+#include "MethodComparisonView.h"
 #include "MessageService.h"
 #include "QtServices.h"
 #include "RunMessages.h"
@@ -101,7 +102,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     // readout and the last run's result keep their places on the right.
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar");
-    const char* names[kStatusSectionCount] = {"StatusHint", "StatusReadout", "StatusLastRun"};
+    const char* names[kStatusSectionCount] = {"StatusHint", "StatusReadout", "StatusMethodSet",
+                                              "StatusLastRun"};
     for (int i = 0; i < kStatusSectionCount; ++i) {
         statusLabels_[i] = new QLabel(bar);
         statusLabels_[i]->setObjectName(names[i]);
@@ -180,6 +182,12 @@ void TMainForm::setLrfdColumns() {
 void TMainForm::setLrfdComments() {
     commands_->Tables().SetLayerComments(Document().DesignMethod ==
                                          model::kLoadResistanceFactorDesign);
+}
+
+void TMainForm::showMethodSet() {
+    commands_->Tables().SetCoefficientComments(Document().MethodSet == model::kMethodSet2018);
+    status_.SetMethodSet(Document().MethodSet);
+    showStatus();
 }
 
 // ---------------------------------------------------------------- child windows
@@ -315,7 +323,7 @@ void TMainForm::afterDocumentReplaced() {
             services_.messages->ShowInformation(values, Document().FileName);
     RestoreMeasuredCurve(*graphs_, Document().FileName, *services_.settings);
     status_.ForgetLastRun();
-    showStatus();
+    showMethodSet();
     const std::string plotFile = PlotFileName(Document().FileName);
     SetPlotDataLoaded(!commands_->IsUntitled() && fileExists(plotFile) &&
                       graphs_->LoadPlotFile(plotFile, false));
@@ -362,7 +370,7 @@ void TMainForm::FileNewClick() {
         setLrfdComments();
         updateCaption();
         status_.ForgetLastRun();
-        showStatus();
+        showMethodSet();
     }
     CloseGraphWindows();
     SetPlotDataLoaded(false);
@@ -523,7 +531,8 @@ void TMainForm::CompOutputClick() {
 }
 
 TTextFileWindow* TMainForm::showTextWindow(QPointer<QMdiSubWindow>& window,
-                                           const std::string& title, const std::string& file) {
+                                           const std::string& title, const std::string& file,
+                                           QSize size) {
     auto* text = window ? qobject_cast<TTextFileWindow*>(window->widget()) : nullptr;
     const bool made = text == nullptr;
     if (made) {
@@ -534,9 +543,12 @@ TTextFileWindow* TMainForm::showTextWindow(QPointer<QMdiSubWindow>& window,
         window->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         // wide enough for the report's lines, as tall as the work area allows
         const WindowRect area = areaRect();
-        window->resize(std::min(900, area.width), std::max(240, area.height * 9 / 10));
+        if (size.isValid())
+            window->resize(std::min(size.width(), area.width), std::min(size.height(), area.height));
+        else
+            window->resize(std::min(900, area.width), std::max(240, area.height * 9 / 10));
     }
-    text->ShowFile(file, DocumentDisplayName(Document().FileName));
+    if (!file.empty()) text->ShowFile(file, DocumentDisplayName(Document().FileName));
     window->show();
     if (window->isMinimized()) window->showNormal();
     if (made) placeNewWindow(window);
@@ -552,6 +564,32 @@ TTextFileWindow* TMainForm::ShowReportWindow() {
 
 TTextFileWindow* TMainForm::ShowRunNotesWindow() {
     return showTextWindow(notesWindow_, "Run Notes", RunNotesFileName(Document().FileName));
+}
+
+TTextFileWindow* TMainForm::CompareMethodsClick() {
+    if (!CommitActiveChild()) return nullptr;
+    const std::string name = DocumentDisplayName(Document().FileName);
+    MethodComparisonView view;
+    {
+        const platform::ScopedBusy hourglass(services_.busy);
+        view = CompareMethodSets(Document(), name);
+    }
+    if (!view.error.empty()) {
+        services_.messages->ShowInformation("The method sets could not be compared:\r" +
+                                            view.error);
+        return nullptr;
+    }
+    // a small window: a few heading lines and one line per diameter
+    const int lines = 8 + int(view.rows.size());
+    TTextFileWindow* window = showTextWindow(comparisonWindow_, "Method Comparison", {},
+                                             QSize(720, 120 + 18 * lines));
+    window->ShowText(view.table, Document().FileName, name);
+    return window;
+}
+
+TTextFileWindow* TMainForm::ComparisonWindow() const {
+    return comparisonWindow_ ? qobject_cast<TTextFileWindow*>(comparisonWindow_->widget())
+                             : nullptr;
 }
 
 TTextFileWindow* TMainForm::ReportWindow() const {
@@ -658,6 +696,12 @@ void TMainForm::LRFDLoad1Click(int designMethod) {
     commands_->ChangeDesignMethod(designMethod);
     setLrfdComments();
     setLrfdColumns();
+}
+
+void TMainForm::MethodSetClick(int methodSet) {
+    if (!CommitActiveChild()) return;
+    commands_->ChangeMethodSet(methodSet);
+    showMethodSet();
 }
 
 void TMainForm::SpecifyShaftLength() {

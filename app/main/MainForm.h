@@ -18,6 +18,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -145,6 +146,11 @@ public:
     void CompOutputClick();
     void UnitsClick(int units);
     void LRFDLoad1Click(int designMethod);
+    void MethodSetClick(int methodSet);
+    // Computation > Compare Methods: the document under both method sets in a window of
+    // its own (the engine's message instead when it refuses the document).
+    TTextFileWindow* CompareMethodsClick();
+    TTextFileWindow* ComparisonWindow() const;
     void SpecifyShaftLength();
     void SpecifyDesignLoad();
     void ShowSoilLayerData();
@@ -217,10 +223,15 @@ private:
     void updateCaption();
     void setLrfdColumns();
     void setLrfdComments();
+    // The status bar and the sand and clay tables' help texts follow the method set.
+    void showMethodSet();
     void afterDocumentReplaced();
     void subWindowActivated(QMdiSubWindow* window);
+    // A text window of its kind brought up to date and to the front, showing `file` (empty:
+    // the caller gives the text); `size` for a window newly made (none: as wide as a report
+    // line, as tall as the work area).
     TTextFileWindow* showTextWindow(QPointer<QMdiSubWindow>& window, const std::string& title,
-                                    const std::string& file);
+                                    const std::string& file, QSize size = {});
     void showStatus();
     // The visible part of the work area, and a new child window placed in it where it covers
     // the fewest other windows.
@@ -235,6 +246,7 @@ private:
     std::array<QLabel*, kStatusSectionCount> statusLabels_{};
     QPointer<QMdiSubWindow> reportWindow_;
     QPointer<QMdiSubWindow> notesWindow_;
+    QPointer<QMdiSubWindow> comparisonWindow_;
     QPointer<THelpWindow> help_;
 
     MainFormServices services_;

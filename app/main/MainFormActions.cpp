@@ -62,7 +62,19 @@ QIcon graphIcon(bool settlement) {
 }
 
 // Where an action goes: a menu, a submenu of the Data menu, or the tool bar.
-enum class Place { File, Data, Units, Design, Modes, Computation, Graphics, Window, Help, Tools };
+enum class Place {
+    File,
+    Data,
+    Units,
+    Design,
+    MethodSet,
+    Modes,
+    Computation,
+    Graphics,
+    Window,
+    Help,
+    Tools
+};
 
 enum class Icon { None, New, Open, Save, Run, Soil, Output, Elevation, Combined, Settlement };
 
@@ -134,6 +146,13 @@ std::vector<ActionRow> commandTable() {
         choiceItem(Place::Design, "DesignLRFD", "&LRFD (Load Resistance Factor Design)",
                    "Resistance factors for side friction and end bearing in each layer",
                    [](M& m) { m.LRFDLoad1Click(model::kLoadResistanceFactorDesign); }),
+        choiceItem(Place::MethodSet, "MethodSet1999", "FHWA &1999 (O'Neill and Reese)",
+                   "Side and base resistance by the 1999 methods of O'Neill and Reese",
+                   [](M& m) { m.MethodSetClick(model::kMethodSet1999); }),
+        choiceItem(Place::MethodSet, "MethodSet2018", "FHWA &2018 (GEC 10) for sand and clay",
+                   "Sand and clay by the rational methods of GEC 10 (2018); other soils and "
+                   "rock as in 1999",
+                   [](M& m) { m.MethodSetClick(model::kMethodSet2018); }),
         windowItem(Place::Data, "PileProperties1", "&Drilled-Shaft Properties",
                    "Shaft diameters, bell, exclusion zones and modulus of the shaft",
                    DataWindowKind::ShaftProperties),
@@ -167,6 +186,10 @@ std::vector<ActionRow> commandTable() {
              "The output report in the text editor", [](M& m) { m.CompOutputClick(); }),
         windowItem(Place::Computation, "CompElevation", "&View Shaft Elevation",
                    "The soil profile and the shaft in elevation", DataWindowKind::ElevationView),
+        item(Place::Computation, "CompCompareMethods", "&Compare Methods",
+             "The document under both method sets: per diameter the design length or QU and "
+             "the difference",
+             [](M& m) { m.CompareMethodsClick(); }),
 
         separator(Place::Graphics),
         item(Place::Graphics, "mMeasured", "Add &Measured Curve…",
@@ -289,6 +312,7 @@ void TMainForm::createMenus() {
     const std::map<Place, std::pair<const char*, const char*>> submenus{
         {Place::Units, {"OptionsUnits", "&Units"}},
         {Place::Design, {"DesignMethod1", "Design &Method (ASD or LRFD)"}},
+        {Place::MethodSet, {"MethodSet1", "Method &Set"}},
         {Place::Modes, {"CompMethods", "&Computation Methods"}}};
     std::map<Place, QActionGroup*> groups;
     addGraphItems(); // the rows of the Graphics menu follow the graphs
@@ -329,7 +353,8 @@ void TMainForm::createMenus() {
     }
     addWindowListItems();
     for (QMenu* menu : {fileMenu_, dataMenu_, compMenu_, graphicsMenu_, windowMenu_, helpMenu_,
-                        menus[Place::Units], menus[Place::Design], menus[Place::Modes]})
+                        menus[Place::Units], menus[Place::Design], menus[Place::MethodSet],
+                        menus[Place::Modes]})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { menuOpening(menu); });
     updateCommandStates();
 }
@@ -414,6 +439,7 @@ void TMainForm::updateCommandStates() {
     CommandInputs inputs;
     inputs.unitSystem = Document().UnitSystem();
     inputs.designMethod = Document().DesignMethod;
+    inputs.methodSet = Document().MethodSet;
     inputs.computationMode = Document().ComputationMode;
     inputs.documentFileExists = fileExists(document);
     inputs.runNotesExist = fileExists(RunNotesFileName(document));

@@ -147,20 +147,29 @@ bool TTextFileWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTextFileWindow::ShowFile(const std::string& file, const std::string& documentName) {
+    bool ok = false;
+    const std::string text = readWhole(file, ok);
+    showText(file, documentName,
+             ok ? text
+                : "The " + title_ + " " + file +
+                      " is not there yet: run the analysis (Computation > Run Analysis) to "
+                      "make it.",
+             ok);
+}
+
+void TTextFileWindow::ShowText(const std::string& text, const std::string& file,
+                               const std::string& documentName) {
+    showText(file, documentName, text, true);
+}
+
+void TTextFileWindow::showText(const std::string& file, const std::string& documentName,
+                               const std::string& text, bool ok) {
     file_ = file;
     documentName_ = documentName;
     setWindowTitle(QString::fromStdString(title_) + " - " +
                    platform::FromFileName(documentName));
-    bool ok = false;
-    const std::string text = readWhole(file, ok);
     loaded_ = ok;
-    if (ok) {
-        text_->setPlainText(platform::FromProgramText(text));
-    } else {
-        text_->setPlainText(platform::FromFileName(
-            "The " + title_ + " " + file + " is not there yet: run the analysis (Computation > "
-            "Run Analysis) to make it."));
-    }
+    text_->setPlainText(ok ? platform::FromProgramText(text) : platform::FromFileName(text));
     print_->setEnabled(ok);
     pdf_->setEnabled(ok);
     findState_->clear();

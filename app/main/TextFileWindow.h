@@ -41,6 +41,10 @@ public:
     // Reads the file and shows it; a file that is not there (no run yet) is said in the
     // window itself. `documentName` heads the printed pages ("Pier 4").
     void ShowFile(const std::string& file, const std::string& documentName);
+    // Shows text made in the program (the comparison of the method sets) as if read from
+    // `file`, which names the PDF offered beside it.
+    void ShowText(const std::string& text, const std::string& file,
+                  const std::string& documentName);
     const std::string& File() const { return file_; }
     bool HasText() const { return loaded_; }
 
@@ -68,6 +72,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showText(const std::string& file, const std::string& documentName,
+                  const std::string& text, bool ok);
     std::string headerText() const;
     std::string title_;
     TextFileWindowServices services_;

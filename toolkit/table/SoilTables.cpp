@@ -30,6 +30,19 @@ const char* const kClayComments =
     "The user may optionally enter blow counts only in cases the cohesion is not readily "
     "available.\rIf the user designates zero values for both Alpha factor and Nc,\rthe program "
     "will internally generate those values during computation.";
+// The line under the sand and clay tables that says what a computed coefficient is under
+// the document's method set.
+const char* const kSandComputed1999 =
+    "\rMethod set FHWA 1999: with Ko and Beta both zero, Beta is the 1999 default from the "
+    "depth.";
+const char* const kSandComputed2018 =
+    "\rMethod set FHWA 2018 (GEC 10): with Ko and Beta both zero, Beta is the 2018 rational "
+    "coefficient\rfrom the preconsolidation stress, OCR and Ko, computed at every step.";
+const char* const kClayComputed1999 =
+    "\rMethod set FHWA 1999: a zero Alpha factor means the 1999 default Alpha.";
+const char* const kClayComputed2018 =
+    "\rMethod set FHWA 2018 (GEC 10): a zero Alpha factor means the 2018 rational Alpha,\r"
+    "0.30 + 0.17 pa/su (at most 1.0), computed at every step.";
 
 using Lines = std::vector<std::string>;
 
@@ -207,8 +220,25 @@ void SoilTables::ResetRows() {
 
 void SoilTables::SetHelpTexts() {
     SetLayerComments(false);
-    Template(1).SetComments(kSandComments);
-    Template(2).SetComments(kClayComments);
+    SetCoefficientComments(false);
+}
+
+void SoilTables::SetCoefficientComments(bool rational2018) {
+    TGridTable& sand = Template(1);
+    TGridTable& clay = Template(2);
+    sand.SetComments(std::string(kSandComments) +
+                     (rational2018 ? kSandComputed2018 : kSandComputed1999));
+    clay.SetComments(std::string(kClayComments) +
+                     (rational2018 ? kClayComputed2018 : kClayComputed1999));
+    // The layers' own tables were copied from the templates when they were made.
+    TColumn& layerData = D().Columns(kLayerDataColumn);
+    for (int row = 0; row < D().RowCount(); ++row)
+        if (TGridTable* layer = layerData.GetTable(row)) {
+            if (layer->Caption() == sand.Caption())
+                layer->SetComments(sand.Comments());
+            else if (layer->Caption() == clay.Caption())
+                layer->SetComments(clay.Comments());
+        }
 }
 
 void SoilTables::SetLayerComments(bool lrfd) {

@@ -53,6 +53,9 @@ public:
     // stress: its help text names the resistance factors, and their two columns are shown,
     // only for LRFD.
     void SetLayerComments(bool lrfd);
+    // The help texts of the sand and clay tables say what a coefficient left at zero means:
+    // the 2018 rational coefficient (`rational2018`, method set 2) or the 1999 default.
+    void SetCoefficientComments(bool rational2018);
     void ShowResistanceFactorColumns(bool lrfd);
 
 private:
