@@ -582,7 +582,7 @@ TTextFileWindow* TMainForm::CompareMethodsClick() {
     // a small window: a few heading lines and one line per diameter
     const int lines = 8 + int(view.rows.size());
     TTextFileWindow* window = showTextWindow(comparisonWindow_, "Method Comparison", {},
-                                             QSize(720, 120 + 18 * lines));
+                                             QSize(960, 120 + 18 * lines));
     window->ShowText(view.table, Document().FileName, name);
     return window;
 }
