@@ -7,6 +7,7 @@
 #include "LockFile.h"
 #include "RunMessages.h"
 #include "main_form_fixture.h"
+#include "TextFileWindow.h"
 
 #include <QMdiSubWindow>
 
@@ -150,6 +151,9 @@ TEST_F(MainFormGuardTest, ResultsThatCouldNotBeWrittenAreMarkedAsAnEarlierRunsRe
     ASSERT_EQ(form->CompRunClick().engineResult, 0);
     ASSERT_TRUE(form->PlotDataLoaded());
     const std::string oldReport = readAll(file("pier4.vro"));
+    ASSERT_NE(form->ReportWindow(), nullptr); // the clean run's report
+    form->ReportWindow()->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form->ShowGraph(form->Graphs().pltSkin);
     ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
 
