@@ -218,11 +218,13 @@ void warnOfShortProfile(FixedWriter& w) {
     w.spaces(5).line("THAN THE TIP OF DRILLED SHAFTS").emptyLines(2);
 }
 
-// The method set is an optional seventh item on the design method's line: absent or 1, the
-// 1999 methods; 2, the 2018 rational methods for sand and clay. It is announced right after
-// the title, which nothing else has followed yet.
-void readMethodSet(RecordReader& reader, ProblemValues& problem, InputStageOutputs& out) {
-    if (!reader.valueFollowsOnLine()) {
+// The method set is an optional seventh item on line 3, after the design method: absent or
+// 1, the 1999 methods; 2, the 2018 rational methods for sand and clay. A record 3 that ran
+// on to the next line has none (what follows there is skipped, as it always was). The set
+// is announced right after the title, which nothing else has followed yet.
+void readMethodSet(RecordReader& reader, int recordLine, ProblemValues& problem,
+                   InputStageOutputs& out) {
+    if (reader.lineNumber() != recordLine || !reader.valueFollowsOnLine()) {
         return;
     }
     const char* item = "method set (1 FHWA 1999, 2 FHWA GEC 10 2018)";
@@ -250,6 +252,7 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
 
     reader.beginRecord();
     const int mode = reader.readInteger("computation mode (1 design load, 2 shaft length)");
+    const int line3 = reader.lineNumber();
     if (mode != static_cast<int>(ComputationMode::SpecifyLoad) &&
         mode != static_cast<int>(ComputationMode::SpecifyLength))
         refuse(reader, "computation mode (1 design load, 2 shaft length)",
@@ -260,7 +263,7 @@ void readInputData(RecordReader& reader, ProblemValues& problem, Profile& profil
     problem.outputIncrement = reader.readReal("output increment");
     problem.sandTipOption = reader.readInteger("sand tip option");
     problem.designMethod = reader.readInteger("design method (1 LRFD, 2 ASD)");
-    readMethodSet(reader, problem, out);
+    readMethodSet(reader, line3, problem, out);
 
     reader.beginRecord();
     problem.DSTART = reader.readReal("DSTART (first stem diameter)");

@@ -310,12 +310,13 @@ Problem readProblem(std::string_view text, const std::string& name) {
     p.units = reader.readInteger("unit system (1 English, 2 SI)") == 2 ? 2 : 1;
     reader.beginRecord();
     p.computationMode = reader.readInteger("computation mode (1 design load, 2 shaft length)");
+    const int line3 = reader.lineNumber();
     p.loadDirection = reader.readInteger("load direction (1 compression, 2 uplift)");
     p.upliftReduction = reader.readDouble("uplift reduction factor");
     p.outputIncrement = reader.readDouble("output increment");
     p.sandTipOption = reader.readInteger("sand tip option");
     p.designMethod = reader.readInteger("design method (1 LRFD, 2 ASD)");
-    if (reader.valueFollowsOnLine())
+    if (reader.lineNumber() == line3 && reader.valueFollowsOnLine())
         p.methodSet = reader.readInteger("method set (1 FHWA 1999, 2 FHWA GEC 10 2018)");
 
     reader.beginRecord();

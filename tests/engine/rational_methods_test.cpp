@@ -293,10 +293,12 @@ TEST(MethodSetInput, SeventhValueOfLineThree) {
             << c.line3;
         EXPECT_NE(run.console.str().find(title), std::string::npos) << c.line3;
     }
-    // a record that runs on to the next line never takes a value of that line as the set
-    MemoryRun split(sandFile("2 1 1\r\n1 1 2"));
+    // a record 3 that runs on to the next line never takes a value of that line as the set:
+    // the rest of that line is skipped, as it always was
+    MemoryRun split(sandFile("2 1 1\r\n1 1 2 2"));
     ASSERT_EQ(split.run->executeInputStage(), kClean);
     EXPECT_EQ(split.run->problem().methodSet, 1);
+    EXPECT_EQ(split.report.str().find("METHOD SET"), std::string::npos);
 }
 
 TEST(MethodSetInput, AnyOtherValueStopsTheRunNamingLineThree) {
