@@ -25,8 +25,7 @@ MethodComparisonView CompareMethodSets(const model::TProgramData& document,
         view.designLength = comparison.measure.designLength;
         view.unit = comparison.measure.unit;
         for (const MethodComparisonRow& row : comparison.rows)
-            view.rows.push_back(
-                {row.diameter, row.setOne, row.setTwo, row.differencePercent});
+            view.rows.push_back({row.diameter, row.setOne, row.setTwo, row.differencePercent});
         std::ostringstream table;
         writeMethodComparisonTable(table, documentName, comparison);
         view.table = table.str();

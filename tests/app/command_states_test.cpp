@@ -19,14 +19,20 @@ TEST(CommandStates, TheChoicesOfTheDataMenuAreTickedFromTheDocument) {
     inputs.unitSystem = model::kSIUnitSystem;
     inputs.designMethod = model::kLoadResistanceFactorDesign;
     inputs.computationMode = model::kDesignLoadGiven;
+    inputs.methodSet = model::kMethodSet2018;
     const auto states = CommandStates(inputs);
-    const std::pair<const char*, bool> ticks[] = {{"UnitsSI", true},    {"UnitsEnglish", false},
-                                                  {"DesignLRFD", true}, {"DesignASD", false},
-                                                  {"shaftload", true},  {"shaftlength", false}};
+    const std::pair<const char*, bool> ticks[] = {{"UnitsSI", true},       {"UnitsEnglish", false},
+                                                  {"DesignLRFD", true},    {"DesignASD", false},
+                                                  {"MethodSet2018", true}, {"MethodSet1999", false},
+                                                  {"shaftload", true},     {"shaftlength", false}};
     for (const auto& [name, ticked] : ticks) {
         ASSERT_TRUE(states.at(name).checked.has_value()) << name;
         EXPECT_EQ(*states.at(name).checked, ticked) << name;
     }
+    // a document of the 1999 methods
+    inputs.methodSet = model::kMethodSet1999;
+    EXPECT_TRUE(*CommandStates(inputs).at("MethodSet1999").checked);
+    EXPECT_FALSE(*CommandStates(inputs).at("MethodSet2018").checked);
     // factors of safety are an allowable-stress design's
     EXPECT_FALSE(enabled(inputs, "SoilParameters1"));
     inputs.designMethod = model::kAllowableStressDesign;

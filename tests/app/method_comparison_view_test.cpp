@@ -55,8 +55,8 @@ TEST(MethodComparisonView, DesignLengthsWhenTheLoadIsGivenWhateverTheDocumentsSe
         EXPECT_DOUBLE_EQ(view->rows[0].setOne, 41.0);
         ASSERT_TRUE(std::isfinite(view->rows[0].setTwo));
         EXPECT_NE(view->rows[0].setTwo, 41.0);
-        EXPECT_NEAR(view->rows[0].differencePercent,
-                    (view->rows[0].setTwo - 41.0) / 41.0 * 100.0, 1e-9);
+        EXPECT_NEAR(view->rows[0].differencePercent, (view->rows[0].setTwo - 41.0) / 41.0 * 100.0,
+                    1e-9);
         EXPECT_NE(view->table.find("Design length (ft) per diameter"), std::string::npos);
     }
     EXPECT_EQ(asSetOne.table, asSetTwo.table);
@@ -74,8 +74,7 @@ TEST(MethodComparisonView, ADocumentTheEngineRefusesGivesTheEnginesWords) {
     GraphsOverDocument over;
     ASSERT_TRUE(over.commands.OpenDocument(file.path(), model::DocumentLayout::Current));
     const MethodComparisonView view = CompareMethodSets(over.document(), "bad");
-    EXPECT_NE(view.error.find("The total unit weight must be greater than 0."),
-              std::string::npos)
+    EXPECT_NE(view.error.find("The total unit weight must be greater than 0."), std::string::npos)
         << view.error;
     EXPECT_TRUE(view.rows.empty());
     EXPECT_EQ(view.table, "");
