@@ -1,8 +1,8 @@
 #pragma once
 // What the main window's status bar says, without a window: the hint of the menu item or
 // tool button under the pointer, the pointer readout of the graph window under it, the
-// document's method set and how the last run went. The status bar shows the sections in order, each in its own place; a
-// section with nothing to say is empty.
+// document's method set and how the last run went. The status bar shows the sections in
+// order, each in its own place; a section with nothing to say is empty.
 #include "RunMessages.h"
 
 #include <array>

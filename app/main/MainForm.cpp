@@ -544,7 +544,8 @@ TTextFileWindow* TMainForm::showTextWindow(QPointer<QMdiSubWindow>& window,
         // wide enough for the report's lines, as tall as the work area allows
         const WindowRect area = areaRect();
         if (size.isValid())
-            window->resize(std::min(size.width(), area.width), std::min(size.height(), area.height));
+            window->resize(std::min(size.width(), area.width),
+                           std::min(size.height(), area.height));
         else
             window->resize(std::min(900, area.width), std::max(240, area.height * 9 / 10));
     }
