@@ -230,15 +230,20 @@ void SoilTables::SetCoefficientComments(bool rational2018) {
                      (rational2018 ? kSandComputed2018 : kSandComputed1999));
     clay.SetComments(std::string(kClayComments) +
                      (rational2018 ? kClayComputed2018 : kClayComputed1999));
-    // The layers' own tables were copied from the templates when they were made.
+    // The layers' own tables were copied from the templates when they were made; an open
+    // window of one shows its new text at once.
     TColumn& layerData = D().Columns(kLayerDataColumn);
-    for (int row = 0; row < D().RowCount(); ++row)
-        if (TGridTable* layer = layerData.GetTable(row)) {
-            if (layer->Caption() == sand.Caption())
-                layer->SetComments(sand.Comments());
-            else if (layer->Caption() == clay.Caption())
-                layer->SetComments(clay.Comments());
+    for (int row = 0; row < D().RowCount(); ++row) {
+        TGridTable* layer = layerData.GetTable(row);
+        if (layer == nullptr) continue;
+        const TGridTable* model = layer->Caption() == sand.Caption()   ? &sand
+                                  : layer->Caption() == clay.Caption() ? &clay
+                                                                       : nullptr;
+        if (model != nullptr && layer->Comments() != model->Comments()) {
+            layer->SetComments(model->Comments());
+            layer->RaiseDataChanged();
         }
+    }
 }
 
 void SoilTables::SetLayerComments(bool lrfd) {
