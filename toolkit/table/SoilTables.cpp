@@ -236,11 +236,11 @@ void SoilTables::SetCoefficientComments(bool rational2018) {
     for (int row = 0; row < D().RowCount(); ++row) {
         TGridTable* layer = layerData.GetTable(row);
         if (layer == nullptr) continue;
-        const TGridTable* model = layer->Caption() == sand.Caption()   ? &sand
-                                  : layer->Caption() == clay.Caption() ? &clay
-                                                                       : nullptr;
-        if (model != nullptr && layer->Comments() != model->Comments()) {
-            layer->SetComments(model->Comments());
+        const TGridTable* source = layer->Caption() == sand.Caption()   ? &sand
+                                   : layer->Caption() == clay.Caption() ? &clay
+                                                                        : nullptr;
+        if (source != nullptr && layer->Comments() != source->Comments()) {
+            layer->SetComments(source->Comments());
             layer->RaiseDataChanged();
         }
     }
