@@ -20,6 +20,10 @@
 
 namespace vorlan::engine {
 
+// Feet stepped in all passes (diameters times the depth of the profile) from which the
+// curves are made on a second thread.
+constexpr float kStepsWorthAThread = 500.0f;
+
 // What one pass makes and hands from its capacity stages to its curves and its end.
 struct CapacityDriver::PassWork {
     PassGeometry g;
@@ -247,8 +251,19 @@ int32_t CapacityDriver::run() {
         diameters.push_back(D);
     }
     // An observer is told of the steps in the order they are made, on the caller's thread.
-    const bool together = !oneThread_ && diameters.size() > 1 && settlementCurves_ &&
-                          out_.observer == nullptr && std::thread::hardware_concurrency() > 1;
+    bool together = threads_ != PassThreads::One && diameters.size() > 1 && settlementCurves_ &&
+                    out_.observer == nullptr;
+    if (together && threads_ == PassThreads::Automatic) {
+        // The work grows with the diameters and the depth stepped; below about 500 ft of
+        // stepping in all (a few diameters in a shallow profile) a run takes little more
+        // than starting and ending a thread costs.
+        float deepest = 0.0f;
+        for (int layer = 2; layer <= std::min(profile_.NLAY, kTablePositions); ++layer) {
+            deepest = std::max(deepest, profile_.DEPTH[layer]);
+        }
+        together = static_cast<float>(diameters.size()) * deepest >= kStepsWorthAThread &&
+                   std::thread::hardware_concurrency() > 1;
+    }
     if (const int32_t code = together ? runPassesTogether(diameters) : runPassesInTurn(diameters);
         code != 0) {
         return code;

@@ -10,7 +10,7 @@
 // (PassResults.h), settlementCurves (SettlementDispatch.h). The driver writes what they
 // return and keeps what lasts across passes.
 //
-// With more than one diameter the load-settlement stage of each pass runs on a second
+// On a long run (PassThreads) the load-settlement stage of each pass runs on a second
 // thread while the driver goes on with the capacity stages of the next diameters (the stage
 // reads only what its pass made and a copy of the run's depth tables). Each pass then writes
 // into text of its own, and the driver hands that text on to the run's streams in the order
@@ -57,6 +57,11 @@ struct PassWriters {
     FixedWriter& notes;
 };
 
+// Which threads make the passes: a second one for the load-settlement curves when the run
+// is long enough to gain more than starting a thread costs (Automatic), never (One), or
+// whenever there is more than one pass with curves (Two; for the tests that compare).
+enum class PassThreads { Automatic, One, Two };
+
 struct DriverStreams {
     FixedWriter& report;
     FixedWriter& console;
@@ -77,9 +82,7 @@ public:
     // Leaves out the load-settlement curves of every pass (capacity tables only); the plot
     // data blocks then carry the curves of the run so far, which are zeros.
     void omitSettlementCurves() { settlementCurves_ = false; }
-    // Makes every pass in turn on the caller's thread alone (what the passes made together
-    // are compared with).
-    void useOneThread() { oneThread_ = true; }
+    void usePassThreads(PassThreads threads) { threads_ = threads; }
 
     const std::vector<PassSummary>& passes() const { return passes_; }
     const MostEfficientShaft& mostEfficient() const { return best_; }
@@ -110,7 +113,7 @@ private:
     bool designFoundInRun_ = false;
     float lastRockStrengthPsi_ = 0; // the last step of the run in a layer of type 4 to 7
     bool settlementCurves_ = true;
-    bool oneThread_ = false;
+    PassThreads threads_ = PassThreads::Automatic;
     SettlementCurveState curves_;
     // Per whole-foot depth index, kept across passes as the load-settlement stage expects:
     // the length and unit side resistance a pass stored there.

@@ -1,6 +1,7 @@
 // The passes of a run made together (the load-settlement curves of each on a second thread
 // while the next diameters are stepped) write exactly what the passes made in turn on one
-// thread write: every output byte, the return code and the results as data.
+// thread write: every output byte, the return code and the results as data. The second
+// thread is asked for even where the run is too short to be given one by itself.
 #include "../../bench/bench_problems.h"
 #include "FileText.h"
 #include "engine_test_support.h"
@@ -18,8 +19,8 @@ namespace {
 using testing::MemoryRun;
 
 struct Made {
-    explicit Made(const std::string& text, bool oneThread) : run(text) {
-        if (oneThread) run.run->useOneThread();
+    Made(const std::string& text, PassThreads threads) : run(text) {
+        run.run->usePassThreads(threads);
         run.execute();
     }
     MemoryRun run;
@@ -31,8 +32,8 @@ bool sameBits(const void* a, const void* b, std::size_t bytes) {
 }
 
 void expectTheSame(const std::string& name, const std::string& text) {
-    const Made together(text, false);
-    const Made alone(text, true);
+    const Made together(text, PassThreads::Two);
+    const Made alone(text, PassThreads::One);
     const MemoryRun& t = together.run;
     const MemoryRun& a = alone.run;
     EXPECT_EQ(t.code, a.code) << name;
