@@ -227,6 +227,7 @@ RunResult AnalysisRun::runSaved(const std::string& document) {
     // an earlier run's.
     std::optional<RunNoteCounts> counts;
     if (notes.WrittenSince()) counts = CountRunNotes(fileText(notes.File()));
+    result.notes = counts;
     result.earlierResults = report.Exists() && !report.WrittenSince();
     const std::string message = CompletionMessage(result.engineResult, counts);
     if (counts && counts->Any() && showRunNotes) {

@@ -4,7 +4,10 @@
 // 13, the user is told how it went, and the plot data the run wrote is read into the result
 // graphs. No widgets here: the main window gives the save command, the busy cursor and what
 // to do before the graphs are refilled.
+#include "RunMessages.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vorlan::platform {
@@ -55,6 +58,8 @@ struct RunResult {
     // The report beside the document is not this run's (the run could not write it): it
     // and any graphs of it belong to an earlier run.
     bool earlierResults = false;
+    // The errors and warnings of the run notes this run wrote; nothing when it wrote none.
+    std::optional<RunNoteCounts> notes = std::nullopt;
 };
 
 // The run lock of a folder: the run-control file and the load-transfer file belong to the

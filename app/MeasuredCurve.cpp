@@ -207,6 +207,7 @@ bool AddMeasuredCurve(ResultGraphs& graphs, const std::string& documentFile,
     const auto kept = MeasuredCurveFileOf(services.settings, documentFile);
     const std::string folder = FolderOf(documentFile);
     options.initialFile = kept ? *kept : folder.empty() ? std::string() : folder + "/";
+    options.initialFolder = folder;
     int filterIndex = 1;
     const auto chosen = services.files.ChooseFileToOpen(options, filterIndex);
     if (!chosen || chosen->empty()) return false;

@@ -1,5 +1,7 @@
 #include "ProgramSettings.h"
 
+#include "MenuAccelerators.h"
+
 #include "SettingsService.h"
 
 #include <algorithm>
@@ -35,7 +37,8 @@ std::string RecentFiles::MenuCaption(int index, const std::string& workingFolder
         const auto at = name.find(prefix);
         if (at != std::string::npos) name.erase(0, at + prefix.size());
     }
-    return std::to_string(index + 1) + " " + name;
+    // numbered 1 to 9 and 0, each number its item's accelerator
+    return platform::ListItemCaption(static_cast<std::size_t>(index), name);
 }
 
 void ProgramSettings::Load(const platform::SettingsService& settings) {

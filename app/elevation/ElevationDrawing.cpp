@@ -6,6 +6,7 @@
 
 #include <vorlan/SoilType.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlan::app {
@@ -58,33 +59,34 @@ void fillShapes(Canvas& canvas, const ElevationGeometry& geometry, platform::Col
 
 } // namespace
 
-bool screenLabelBelowTopLine(int soilType) {
-    return isSoilType(soilType, SoilType::Sand) || isSoilType(soilType, SoilType::Clay) ||
-           isSoilType(soilType, SoilType::GravellySand) || isSoilType(soilType, SoilType::Gravel);
-}
-
 std::string screenLayerLabel(const ElevationLayer& layer) {
     if (!isSoilTypeCode(layer.soilType)) return {};
-    switch (static_cast<SoilType>(layer.soilType)) {
-    case SoilType::Sand:
-        return depthRange(layer) + "; Sand";
-    case SoilType::Clay:
-        return depthRange(layer) + "; Clay";
-    case SoilType::GravellySand:
-        return depthRange(layer) + "; Gravelly Sand";
-    case SoilType::Gravel:
-        return depthRange(layer) + "; Gravel";
-    case SoilType::Shale:
-        return "Shale";
-    case SoilType::StrongRockSideOrBase:
-    case SoilType::StrongRock:
-        return "Strong Rock";
-    case SoilType::IntermediateGeomaterial:
-        return "Decomposed Rock";
-    case SoilType::WeakRock:
-        return "Weak Rock";
-    }
-    return {};
+    static const char* const words[] = {
+        "; Sand",      "; Clay",        "; Shale",         "; Strong Rock", "; Decomposed Rock",
+        "; Weak Rock", "; Strong Rock", "; Gravelly Sand", "; Gravel"};
+    return depthRange(layer) + words[layer.soilType - kFirstSoilTypeCode];
+}
+
+std::vector<double> depthScaleMarks(double deepest, int maxMarks) {
+    std::vector<double> marks;
+    if (!(deepest > 0.0) || !std::isfinite(deepest) || maxMarks < 1) return marks;
+    const double rough = deepest / maxMarks;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10.0 * power;
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= rough) {
+            step = factor * power;
+            break;
+        }
+    for (int i = 0; i * step <= deepest * (1 + 1e-9); ++i)
+        marks.push_back(i * step);
+    return marks;
+}
+
+std::string waterTableLabel(double depth, const std::string& unit) {
+    std::string label = "Water table " + depthText(depth);
+    if (!unit.empty()) label += " " + unit;
+    return label;
 }
 
 std::string printedLayerLabel(const ElevationLayer& layer) {
@@ -97,7 +99,7 @@ std::string printedLayerLabel(const ElevationLayer& layer) {
 
 void paintElevation(Canvas& canvas, const ElevationGeometry& geometry,
                     const std::vector<ElevationLayer>& layers, int width, int height,
-                    const ElevationColors& colors) {
+                    const ElevationColors& colors, const ElevationOverlay& overlay) {
     canvas.setBrush({BrushStyle::Solid, colors.background, platform::HatchStyle::Horizontal, 0});
     canvas.fillRect({0, 0, width, height});
     if (geometry.Invalid()) return;
@@ -123,11 +125,47 @@ void paintElevation(Canvas& canvas, const ElevationGeometry& geometry,
         line(canvas, 0, bottom, width, bottom);
         const std::string label = screenLayerLabel(layer);
         if (label.empty()) continue;
-        const int textHeight = canvas.textExtent(label).height;
-        const int y = screenLabelBelowTopLine(layer.soilType) ? top + textHeight : top;
-        canvas.textOut(2, y, label, colors.background);
+        canvas.textOut(2, top + canvas.textExtent(label).height, label, colors.background);
     }
     fillShapes(canvas, geometry, colors.windowText, toX, toY);
+    if (layers.empty()) return;
+
+    // The water table: a blue line across, named at the right above it.
+    const platform::Color water{0, 90, 200};
+    if (overlay.waterDepth && *overlay.waterDepth >= 0.0 &&
+        *overlay.waterDepth <= layers.back().bottom) {
+        const int y = toY(*overlay.waterDepth + G);
+        canvas.setPen(Pen{water, 2, platform::PenStyle::Dotted});
+        line(canvas, 0, y, width, y);
+        const std::string label = waterTableLabel(*overlay.waterDepth, overlay.depthUnit);
+        const platform::Size size = canvas.textExtent(label);
+        platform::Font font = canvas.font();
+        const platform::Font kept = font;
+        font.color = water;
+        canvas.setFont(font);
+        canvas.textOut(std::max(2, width - size.width - 60), y - size.height - 1, label,
+                       colors.background);
+        canvas.setFont(kept);
+    }
+
+    // The depth scale down the right edge: a tick and the depth every step from the ground.
+    canvas.setPen(Pen{colors.windowText, 1});
+    const int scaleX = width - 6;
+    const int ground = toY(G);
+    const double deepest = geometry.WorldY(height, height) - G;
+    const int textHeight = std::max(1, canvas.textExtent("0").height);
+    const int maxMarks = std::max(1, (height - ground) / (2 * textHeight));
+    line(canvas, scaleX, ground, scaleX, height);
+    for (double depth : depthScaleMarks(deepest, maxMarks)) {
+        const int y = toY(depth + G);
+        line(canvas, scaleX - 6, y, scaleX, y);
+        std::string label = depthText(depth);
+        if (depth == 0.0 && !overlay.depthUnit.empty()) label += " " + overlay.depthUnit;
+        const platform::Size size = canvas.textExtent(label);
+        // centred on its tick, the deepest kept above the window's bottom edge
+        const int labelY = std::clamp(y - size.height / 2, 0, std::max(0, height - size.height));
+        canvas.textOut(scaleX - 8 - size.width, labelY, label, colors.background);
+    }
 }
 
 double printedDepth(const ElevationGeometry& geometry, const std::vector<ElevationLayer>& layers) {

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "ElevationGeometry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,22 +14,38 @@ struct ElevationColors {
     platform::Color windowText = platform::kBlack;
 };
 
-// The label of a layer in the window: "depth= 0 - 10; Sand" for sand, clay, gravelly sand and
-// gravel; the word alone ("Shale", "Strong Rock", "Decomposed Rock", "Weak Rock") for the
-// others; empty for an unknown type.
+// The label of a layer in the window: "depth= 0 - 10; Sand", "depth= 20 - 36; Weak Rock":
+// the depth range for every type (a rock layer's range was missing), empty for an unknown
+// type. It stands one text height below the layer's top line.
 std::string screenLayerLabel(const ElevationLayer& layer);
-// Whether the window's label stands one text height below the layer's top line (soils) or at
-// the line itself (shale and rocks).
-bool screenLabelBelowTopLine(int soilType);
 // The label of a layer on the printed page: "depth= " with the range for every type, and
 // "; Soft Rock" for weak rock.
 std::string printedLayerLabel(const ElevationLayer& layer);
 
+// What the window draws besides the layers and the shaft: the water table (none when it is
+// not within the profile) and the unit of the depth scale ("ft", "m").
+struct ElevationOverlay {
+    std::optional<double> waterDepth;
+    std::string depthUnit;
+};
+
+// The depths of the scale at the window's right edge: multiples of a step of 1, 2 or 5
+// times a power of ten, at most `maxMarks` + 1 of them, from 0 down to `deepest`.
+std::vector<double> depthScaleMarks(double deepest, int maxMarks);
+
+// "Water table 12.5 ft".
+std::string waterTableLabel(double depth, const std::string& unit);
+
+// The one line the window shows while the profile has nothing to draw.
+inline constexpr const char* kNoProfileHint =
+    "Enter the soil layers (Data > Soil Layer Data) to see the profile here.";
+
 // The window's picture in a client area of `width` by `height` pixels; nothing but the
-// background while the view is invalid.
+// background while the view is invalid. Each layer is labelled with its depth range and
+// type; a depth scale runs down the right edge and the water table is drawn when given.
 void paintElevation(platform::Canvas& canvas, const ElevationGeometry& geometry,
                     const std::vector<ElevationLayer>& layers, int width, int height,
-                    const ElevationColors& colors);
+                    const ElevationColors& colors, const ElevationOverlay& overlay = {});
 
 // The depth of the page's picture: the bottom of the last layer below the shaft head. Zero or
 // less (a new document) leaves nothing to print.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPaintDevice>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -98,10 +99,29 @@ bool TDlgSideView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TDlgSideView::PaintArea() {
-    platform::QtCanvas canvas(*area_, area_->logicalDpiX(), area_->logicalDpiY());
-    canvas.setFont(CanvasFont(font(), area_->logicalDpiY()));
-    paintElevation(canvas, geometry_, elevationLayers(context_.commands.Tables().D()),
-                   area_->width(), area_->height(), Colors());
+    const model::TProgramData& document = context_.commands.Document();
+    const std::vector<ElevationLayer> layers = elevationLayers(context_.commands.Tables().D());
+    ElevationOverlay overlay;
+    overlay.waterDepth = document.WaterDepth;
+    overlay.depthUnit = document.UnitSystem() == model::kSIUnitSystem ? "m" : "ft";
+    {
+        platform::QtCanvas canvas(*area_, area_->logicalDpiX(), area_->logicalDpiY());
+        canvas.setFont(CanvasFont(font(), area_->logicalDpiY()));
+        paintElevation(canvas, geometry_, layers, area_->width(), area_->height(), Colors(),
+                       overlay);
+    }
+    // Nothing to draw yet: one line says what brings the profile.
+    if (!(printedDepth(geometry_, layers) > geometry_.GroundOffset())) {
+        QPainter painter(area_);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(area_->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         kNoProfileHint);
+    }
+}
+
+bool HasElevationProfile(model::DocumentCommands& commands) {
+    const std::vector<ElevationLayer> layers = elevationLayers(commands.Tables().D());
+    return !layers.empty() && layers.back().bottom > 0.0;
 }
 
 bool TDlgSideView::PrintClick() {

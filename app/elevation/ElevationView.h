@@ -11,9 +11,16 @@
 class QLabel;
 class QPushButton;
 
+namespace vorlan::model {
+class DocumentCommands;
+}
+
 namespace vorlan::app {
 
 class ElevationPrinter;
+
+// Whether the document has a profile to draw: a layer whose bottom lies below the ground.
+bool HasElevationProfile(model::DocumentCommands& commands);
 
 class TDlgSideView : public QWidget {
     Q_OBJECT

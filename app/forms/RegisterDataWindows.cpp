@@ -124,9 +124,12 @@ void RegisterDataWindows(DataWindowRegistry& windows, DataWindowContext& context
 void RegisterDataWindows(TMainForm& mainForm) {
     auto* services = new DataWindowServices(mainForm);
     RegisterDataWindows(mainForm.Windows(), services->context, services->elevationPrinter);
-    // The program makes one elevation view at start-up, once the main window is up.
-    QTimer::singleShot(0, &mainForm,
-                       [&mainForm] { mainForm.OpenDataWindow(DataWindowKind::ElevationView); });
+    // At start-up the elevation view comes with a document that has a profile to draw, once
+    // the main window is up; an empty view over a new document helped nobody.
+    QTimer::singleShot(0, &mainForm, [&mainForm] {
+        if (HasElevationProfile(mainForm.Commands()))
+            mainForm.OpenDataWindow(DataWindowKind::ElevationView);
+    });
 }
 
 } // namespace vorlan::app

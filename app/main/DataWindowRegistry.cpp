@@ -21,6 +21,7 @@ void DataWindowRegistry::AddAction(DataWindowKind kind, QAction* action) {
 
 QWidget* DataWindowRegistry::Open(DataWindowKind kind) {
     Slot& entry = slot(kind);
+    bool made = false;
     if (entry.window.isNull()) {
         if (!entry.factory) return nullptr;
         QWidget* widget = entry.factory();
@@ -28,8 +29,10 @@ QWidget* DataWindowRegistry::Open(DataWindowKind kind) {
         entry.window = area_.addSubWindow(widget);
         entry.window->setAttribute(Qt::WA_DeleteOnClose);
         widget->setAttribute(Qt::WA_DeleteOnClose);
+        made = true;
     }
     entry.window->show();
+    if (made && placeNewWindow) placeNewWindow(entry.window);
     if (entry.window->isMinimized()) entry.window->showNormal();
     area_.setActiveSubWindow(entry.window);
     return entry.window->widget();

@@ -50,6 +50,10 @@ public:
 
     explicit DataWindowRegistry(QMdiArea& area) : area_(area) {}
 
+    // Places a window made by Open when it is first shown (the main window puts it where it
+    // covers the fewest others); none: where the work area puts it.
+    std::function<void(QMdiSubWindow*)> placeNewWindow;
+
     void Register(DataWindowKind kind, Factory factory);
     // A menu item or tool button that opens the window of `kind`: shown once it is registered.
     void AddAction(DataWindowKind kind, QAction* action);

@@ -1,6 +1,9 @@
 #include "MainForm.h"
 
 #include "AboutBox.h"
+#include "HelpWindow.h"
+#include "TextFileWindow.h"
+#include "WindowPlacement.h"
 #include "DesktopService.h"
 #include "DocumentCaption.h"
 #include "FileDialogService.h"
@@ -22,14 +25,20 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -67,7 +76,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     run_ = std::make_unique<AnalysisRun>(*commands_, *graphs_, *services_.messages);
     guard_ = std::make_unique<DocumentGuard>(*services_.messages);
     run_->saveDocument = [this] { return FileSaveClick(); };
-    run_->showRunNotes = [this] { CompKernelClick(); };
+    run_->showRunNotes = [this] { ShowRunNotesWindow(); };
     run_->beforeGraphsReplaced = [this] { CloseGraphWindows(); };
     run_->busy = services_.busy;
     run_->programFolder = services_.programFolder;
@@ -79,16 +88,34 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     mdi_->setObjectName("MdiArea");
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A closed window gives the front back to the one used before it; in creation order the
+    // elevation view made at start-up came forward whenever a window closed.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::subWindowActivated);
     windows_ = std::make_unique<DataWindowRegistry>(*mdi_);
+    windows_->placeNewWindow = [this](QMdiSubWindow* window) { placeNewWindow(window); };
     createMenus();
+
+    // The status bar: the hint of the item under the pointer takes the room, the graph
+    // readout and the last run's result keep their places on the right.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar");
+    const char* names[kStatusSectionCount] = {"StatusHint", "StatusReadout", "StatusLastRun"};
+    for (int i = 0; i < kStatusSectionCount; ++i) {
+        statusLabels_[i] = new QLabel(bar);
+        statusLabels_[i]->setObjectName(names[i]);
+        if (i == 0)
+            bar->addWidget(statusLabels_[i], 1);
+        else
+            bar->addPermanentWidget(statusLabels_[i]);
+    }
 
     toolkit::SoilTables& tables = commands_->Tables();
     tables.SetHelpTexts();
     toolkit::TGridTable::SetWindowFactory(
         toolkit::MakeTableWindowFactory({services_.messages, mdi_, this, {}}));
-    resize(1000, 700);
+    resize(1000, 700); // Start puts it where it was left
     updateCaption();
 }
 
@@ -104,6 +131,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::Start(const std::vector<std::string>& arguments) {
     settings_.Load(*services_.settings);
+    restoreWindowPlace();
     bool opened = false;
     if (!arguments.empty() && !arguments.front().empty()) {
         std::string name = arguments.front();
@@ -210,7 +238,13 @@ void TMainForm::CloseDataWindow(DataWindowKind kind) {
 }
 
 void TMainForm::ShowSoilLayerData() {
-    commands_->Tables().D().ShowWindow();
+    toolkit::TGridTable& layers = commands_->Tables().D();
+    const bool open = layers.HasWindow();
+    layers.ShowWindow();
+    // a new table window goes where it covers the fewest others, as the data windows do
+    if (open) return;
+    if (auto* table = dynamic_cast<QWidget*>(layers.Window()))
+        placeNewWindow(qobject_cast<QMdiSubWindow*>(table->parentWidget()));
 }
 
 void TMainForm::ShowGraph(toolkit::TGraphPlot& graph) {
@@ -221,7 +255,17 @@ void TMainForm::ShowGraph(toolkit::TGraphPlot& graph) {
     plotServices.runDialog = services_.runDialog;
     plotServices.settings = services_.settings;
     plotServices.pictureFolder = [this] { return FolderOf(Document().FileName); };
-    toolkit::ShowGraphWindow(graph, *mdi_, plotServices);
+    plotServices.printers = services_.printers;
+    toolkit::TPlotForm* plot = toolkit::ShowGraphWindow(graph, *mdi_, plotServices);
+    if (plot == nullptr) return;
+    // the pointer readout goes to the status bar, never into the caption
+    connect(plot, &toolkit::TPlotForm::pointerReadout, this, &TMainForm::showReadout,
+            Qt::UniqueConnection);
+    // Cascade, Tile and the user's dragging leave the graph readable
+    if (auto* window = qobject_cast<QMdiSubWindow*>(plot->parentWidget())) {
+        const WindowSize least = ReadableGraphSize(areaRect());
+        window->setMinimumSize(least.width, least.height);
+    }
 }
 
 void TMainForm::AddMeasuredCurveClick() {
@@ -270,9 +314,13 @@ void TMainForm::afterDocumentReplaced() {
             !values.empty())
             services_.messages->ShowInformation(values, Document().FileName);
     RestoreMeasuredCurve(*graphs_, Document().FileName, *services_.settings);
+    status_.ForgetLastRun();
+    showStatus();
     const std::string plotFile = PlotFileName(Document().FileName);
     SetPlotDataLoaded(!commands_->IsUntitled() && fileExists(plotFile) &&
                       graphs_->LoadPlotFile(plotFile, false));
+    // the help text under the layer table follows the design method of the document read
+    setLrfdComments();
     setLrfdColumns();
 }
 
@@ -313,6 +361,8 @@ void TMainForm::FileNewClick() {
         earlierResults_ = false;
         setLrfdComments();
         updateCaption();
+        status_.ForgetLastRun();
+        showStatus();
     }
     CloseGraphWindows();
     SetPlotDataLoaded(false);
@@ -321,7 +371,8 @@ void TMainForm::FileNewClick() {
 
 void TMainForm::FileOpenClick() {
     if (!CommitChildWindows() || !QuerySaveChanges()) return;
-    platform::FileDialogOptions options{"Open", kOpenFilter, kDocumentExtension, "", lastFolder_};
+    platform::FileDialogOptions options{"Open", kOpenFilter, kDocumentExtension, "",
+                                        documentFolder()};
     const auto chosen = services_.dialogs->ChooseFileToOpen(options, openFilterIndex_);
     if (!chosen) return;
     OpenFileName(*chosen, openFilterIndex_ == kOlderLayoutFilter ? model::DocumentLayout::Older
@@ -381,16 +432,29 @@ bool TMainForm::FileSaveAsClick() {
     if (!CommitActiveChild()) return false;
     platform::FileDialogOptions options{"Save " + DocumentDisplayName(Document().FileName) + " As",
                                         kSaveFilter, kDocumentExtension, Document().FileName,
-                                        lastFolder_};
+                                        documentFolder()};
     const auto chosen = services_.dialogs->ChooseFileToSave(options, saveFilterIndex_);
     bool written = false;
     if (chosen) {
         written = commands_->SaveDocumentAs(*chosen);
-        if (written) guard_->SavedAs(Document().FileName);
+        if (written) {
+            guard_->SavedAs(Document().FileName);
+            // the new name is the document's now: listed first, its folder the dialogs'
+            if (const std::string folder = FolderOf(Document().FileName); !folder.empty())
+                lastFolder_ = folder;
+            UpdatePrevFile(Document().FileName);
+        }
         updateCaption();
     }
     SetPlotDataLoaded(false);
     return written;
+}
+
+std::string TMainForm::documentFolder() const {
+    // a new document has no folder of its own: the folder last worked in
+    if (commands_->IsUntitled()) return lastFolder_;
+    const std::string folder = FolderOf(commands_->Document().FileName);
+    return folder.empty() ? lastFolder_ : folder;
 }
 
 void TMainForm::UpdatePrevFile(const std::string& fileName) {
@@ -413,12 +477,23 @@ RunResult TMainForm::CompRunClick() {
     if (!CommitActiveChild()) return {RunOutcome::Refused};
     const RunResult result = run_->Run();
     updateCaption();
+    if (const std::optional<RunSummary> summary = SummariseRun(result)) {
+        status_.SetLastRun(*summary);
+        showStatus();
+    }
     if (result.outcome == RunOutcome::Completed) {
         earlierResults_ = result.earlierResults;
         // The graphs of an earlier run stay loaded (their windows were closed); opening
         // them says whose they are.
         if (!result.earlierResults || result.plotDataLoaded)
             SetPlotDataLoaded(result.plotDataLoaded);
+        // open text windows show this run's files; a clean run brings the report forward
+        const std::string name = DocumentDisplayName(Document().FileName);
+        if (TTextFileWindow* report = ReportWindow())
+            report->ShowFile(ReportFileName(Document().FileName), name);
+        if (TTextFileWindow* notes = RunNotesWindow())
+            notes->ShowFile(RunNotesFileName(Document().FileName), name);
+        if (status_.LastRun().verdict == RunVerdict::Clean) ShowReportWindow();
     }
     return result;
 }
@@ -427,20 +502,148 @@ void TMainForm::sayIfEarlierResults(const std::string& file) {
     if (earlierResults_) services_.messages->ShowInformation(EarlierRunMessage(file));
 }
 
+// The editor commands keep the user's editor; when it cannot be started, the message names
+// the file and the setting and offers the text inside the program.
 void TMainForm::CompInputClick() {
     OpenInTextEditor(settings_.editorPath, Document().FileName, *services_.desktop,
-                     *services_.messages);
+                     *services_.messages,
+                     {kShowReportChoice, [this] { ShowReportWindow(); }});
 }
 
 void TMainForm::CompKernelClick() {
     OpenInTextEditor(settings_.editorPath, RunNotesFileName(Document().FileName),
-                     *services_.desktop, *services_.messages);
+                     *services_.desktop, *services_.messages,
+                     {kShowRunNotesWindowChoice, [this] { ShowRunNotesWindow(); }});
 }
 
 void TMainForm::CompOutputClick() {
     sayIfEarlierResults(ReportFileName(Document().FileName));
     OpenInTextEditor(settings_.editorPath, ReportFileName(Document().FileName), *services_.desktop,
-                     *services_.messages);
+                     *services_.messages, {kShowReportChoice, [this] { ShowReportWindow(); }});
+}
+
+TTextFileWindow* TMainForm::showTextWindow(QPointer<QMdiSubWindow>& window,
+                                           const std::string& title, const std::string& file) {
+    auto* text = window ? qobject_cast<TTextFileWindow*>(window->widget()) : nullptr;
+    const bool made = text == nullptr;
+    if (made) {
+        text = new TTextFileWindow(title, {services_.messages, services_.dialogs, services_.printers});
+        text->setAttribute(Qt::WA_DeleteOnClose);
+        window = mdi_->addSubWindow(text);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        // wide enough for the report's lines, as tall as the work area allows
+        const WindowRect area = areaRect();
+        window->resize(std::min(900, area.width), std::max(240, area.height * 9 / 10));
+    }
+    text->ShowFile(file, DocumentDisplayName(Document().FileName));
+    window->show();
+    if (window->isMinimized()) window->showNormal();
+    if (made) placeNewWindow(window);
+    mdi_->setActiveSubWindow(window);
+    text->Text()->setFocus();
+    return text;
+}
+
+TTextFileWindow* TMainForm::ShowReportWindow() {
+    sayIfEarlierResults(ReportFileName(Document().FileName));
+    return showTextWindow(reportWindow_, "Report", ReportFileName(Document().FileName));
+}
+
+TTextFileWindow* TMainForm::ShowRunNotesWindow() {
+    return showTextWindow(notesWindow_, "Run Notes", RunNotesFileName(Document().FileName));
+}
+
+TTextFileWindow* TMainForm::ReportWindow() const {
+    return reportWindow_ ? qobject_cast<TTextFileWindow*>(reportWindow_->widget()) : nullptr;
+}
+
+TTextFileWindow* TMainForm::RunNotesWindow() const {
+    return notesWindow_ ? qobject_cast<TTextFileWindow*>(notesWindow_->widget()) : nullptr;
+}
+
+// ---------------------------------------------------------------- placing windows
+
+void TMainForm::restoreWindowPlace() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const WindowRect area{available.x(), available.y(), available.width(), available.height()};
+    std::optional<SavedWindow> saved;
+    try {
+        if (const auto text = services_.settings->ReadString(kMainWindowSetting))
+            saved = ParseSavedWindow(*text);
+    } catch (const std::exception&) {
+        // settings that cannot be read leave the window at its first size
+    }
+    // the first start: nearly the whole screen, centred, so that the soil-layer table shows
+    // all its columns where the screen is wide enough for them
+    const WindowRect first{area.x + area.width / 40, area.y + area.height / 40,
+                           area.width * 19 / 20, area.height * 19 / 20};
+    const WindowRect place = FitOnScreen(saved ? saved->normal : first, area);
+    setGeometry(place.x, place.y, place.width, place.height);
+    if (saved && saved->maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainForm::saveWindowPlace() {
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    if (!normal.isValid()) return;
+    services_.settings->WriteString(
+        kMainWindowSetting,
+        SavedWindowText({{normal.x(), normal.y(), normal.width(), normal.height()}, isMaximized()}));
+}
+
+WindowRect TMainForm::areaRect() const {
+    const QRect visible = mdi_->viewport()->rect();
+    return {visible.x(), visible.y(), visible.width(), visible.height()};
+}
+
+void TMainForm::placeNewWindow(QMdiSubWindow* window) {
+    if (window == nullptr || window->isMaximized()) return;
+    std::vector<WindowRect> others;
+    for (QMdiSubWindow* other : mdi_->subWindowList())
+        if (other != window && other->isVisible() && !other->isMinimized()) {
+            const QRect g = other->geometry();
+            others.push_back({g.x(), g.y(), g.width(), g.height()});
+        }
+    const QSize size = window->size();
+    const WindowRect place = PlaceNewWindow(areaRect(), others, size.width(), size.height());
+    window->setGeometry(place.x, place.y, place.width, place.height);
+}
+
+void TMainForm::CascadeWindows() {
+    mdi_->cascadeSubWindows();
+}
+
+void TMainForm::TileWindows() {
+    mdi_->tileSubWindows();
+}
+
+// ---------------------------------------------------------------- status bar
+
+QLabel* TMainForm::StatusLabel(StatusSection section) const {
+    return statusLabels_[static_cast<std::size_t>(section)];
+}
+
+void TMainForm::showStatus() {
+    for (int i = 0; i < kStatusSectionCount; ++i)
+        if (statusLabels_[i] != nullptr)
+            statusLabels_[i]->setText(
+                QString::fromStdString(status_.Text(static_cast<StatusSection>(i))));
+}
+
+void TMainForm::showReadout(const QString& readout) {
+    status_.SetReadout(readout.toStdString());
+    showStatus();
+}
+
+bool TMainForm::event(QEvent* event) {
+    // The hint of the menu item or tool button under the pointer (empty when it leaves).
+    if (event->type() == QEvent::StatusTip) {
+        status_.SetHint(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
+        showStatus();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 // ---------------------------------------------------------------- data switches
@@ -472,13 +675,19 @@ void TMainForm::SpecifyDesignLoad() {
 // ---------------------------------------------------------------- help
 
 void TMainForm::ShowManual(Manual manual) {
-    const std::string file = ManualFile(services_.programFolder, manual);
-    if (!fileExists(file)) {
-        services_.messages->ShowInformation(MissingManualMessage(manual, file));
-        return;
+    if (!help_) {
+        help_ = new THelpWindow(services_.programFolder, *services_.desktop, *services_.messages,
+                                this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    if (!services_.desktop->OpenFile(file))
-        services_.messages->ShowInformation("The manual " + file + " could not be opened.");
+    if (!help_->ShowManual(manual)) return; // it said which file is missing
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+THelpWindow* TMainForm::HelpWindow() const {
+    return help_;
 }
 
 void TMainForm::ShowAbout() {
@@ -499,6 +708,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     UpdateRegistry();
+    saveWindowPlace();
     mdi_->closeAllSubWindows();
     event->accept();
 }

@@ -12,6 +12,8 @@
 #include "InstalledFiles.h"
 #include "ProgramSettings.h"
 #include "ResultGraphs.h"
+#include "StatusLine.h"
+#include "WindowPlacement.h"
 #include "VorlanVersion.h"
 
 #include <QMainWindow>
@@ -28,6 +30,7 @@
 class QAction;
 class QActionGroup;
 class QDialog;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -39,8 +42,14 @@ class FileDialogService;
 class MessageService;
 class SettingsService;
 } // namespace vorlan::platform
+namespace vorlan::toolkit {
+class PrinterService;
+}
 
 namespace vorlan::app {
+
+class THelpWindow;
+class TTextFileWindow;
 
 struct MainFormServices {
     platform::MessageService* messages = nullptr;   // required
@@ -48,6 +57,8 @@ struct MainFormServices {
     platform::SettingsService* settings = nullptr;  // required
     platform::DesktopService* desktop = nullptr;    // required
     platform::BusyIndicator* busy = nullptr;        // the hourglass; may be none
+    // The printers of the Report window; none: the system's (its print dialog).
+    toolkit::PrinterService* printers = nullptr;
     // Runs a modal dialog (the About box); the default is QDialog::exec.
     std::function<int(QDialog&)> runDialog;
     // The program's folder: the engine library and the manuals are found from it.
@@ -67,6 +78,9 @@ inline constexpr const char* kOpenFilter =
 inline constexpr const char* kSaveFilter = "Vorlan 7.0(*.vrd)|*.vrd|All File(*.*)|*.*";
 inline constexpr int kOlderLayoutFilter = 2;
 inline constexpr int kWindowMenuLimit = 50;
+// The answers of the editor's failure message that show the file inside the program.
+inline constexpr const char* kShowReportChoice = "Show Report Window";
+inline constexpr const char* kShowRunNotesWindowChoice = "Show Run Notes Window";
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -137,7 +151,22 @@ public:
     void ShowGraph(toolkit::TGraphPlot& graph);
     void AddMeasuredCurveClick();
     void CloseGraphWindows();
+    // The report and the run notes of the last run read inside the program, one window of
+    // each, brought up to date and to the front.
+    TTextFileWindow* ShowReportWindow();
+    TTextFileWindow* ShowRunNotesWindow();
+    TTextFileWindow* ReportWindow() const;
+    TTextFileWindow* RunNotesWindow() const;
+    // The manuals in the Help window (made on first use).
     void ShowManual(Manual manual);
+    THelpWindow* HelpWindow() const;
+    // Cascade and Tile of the child windows; graph windows are never made smaller than a
+    // readable size.
+    void CascadeWindows();
+    void TileWindows();
+    // What the status bar shows (see StatusLine.h), and its labels.
+    const StatusLine& Status() const { return status_; }
+    QLabel* StatusLabel(StatusSection section) const;
     void ShowAbout();
     void CheckForUpdates();
 
@@ -167,6 +196,7 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -189,6 +219,23 @@ private:
     void setLrfdComments();
     void afterDocumentReplaced();
     void subWindowActivated(QMdiSubWindow* window);
+    TTextFileWindow* showTextWindow(QPointer<QMdiSubWindow>& window, const std::string& title,
+                                    const std::string& file);
+    void showStatus();
+    // The visible part of the work area, and a new child window placed in it where it covers
+    // the fewest other windows.
+    WindowRect areaRect() const;
+    void placeNewWindow(QMdiSubWindow* window);
+    // The main window's size, place and maximised state, kept in the settings.
+    void restoreWindowPlace();
+    void saveWindowPlace();
+    void showReadout(const QString& readout);
+
+    StatusLine status_;
+    std::array<QLabel*, kStatusSectionCount> statusLabels_{};
+    QPointer<QMdiSubWindow> reportWindow_;
+    QPointer<QMdiSubWindow> notesWindow_;
+    QPointer<THelpWindow> help_;
 
     MainFormServices services_;
     std::unique_ptr<model::DocumentCommands> commands_;
@@ -207,6 +254,8 @@ private:
     // The folder of the document last opened: where the Open dialog starts and what the
     // recent files' names are shown relative to.
     std::string lastFolder_;
+    // Where the file dialogs start: the document's folder (a new document: lastFolder_).
+    std::string documentFolder() const;
     int openFilterIndex_ = 1;
     int saveFilterIndex_ = 1;
     bool commitChild(QMdiSubWindow* window);

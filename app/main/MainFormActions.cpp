@@ -8,6 +8,7 @@
 #include "MainForm.h"
 
 #include "CommandStates.h"
+#include "MenuAccelerators.h"
 #include "QtServices.h"
 #include "app/RunFiles.h"
 
@@ -27,15 +28,12 @@ namespace vorlan::app {
 
 namespace {
 
+// The accelerators of the Window menu's own items, which the window list leaves to them.
+constexpr const char* kWindowMenuAccelerators = "CTARN";
+
 bool fileExists(const std::string& name) {
     std::error_code error;
     return !name.empty() && std::filesystem::is_regular_file(name, error);
-}
-
-QString menuText(const std::string& text) {
-    QString shown = platform::FromFileName(text);
-    shown.replace('&', "&&"); // a file name's "&" is no accelerator
-    return shown;
 }
 
 // The pictures of the two graph buttons: depth growing downwards with the capacity curves
@@ -76,7 +74,7 @@ struct ActionRow {
     const char* caption;  // with its accelerator
     const char* shortcut; // "" for none
     Icon icon;            // tool buttons only
-    const char* hint;     // tool buttons only
+    const char* hint;     // what the status bar says while the pointer is on it
     Handler handler;      // nothing: a data window's item (opened through the registry)
     std::optional<DataWindowKind> window = std::nullopt;
     bool choice = false; // one of the exclusive choices of its submenu
@@ -85,86 +83,119 @@ struct ActionRow {
 ActionRow separator(Place place) {
     return {place, nullptr, "", "", Icon::None, "", {}};
 }
-ActionRow item(Place place, const char* id, const char* caption, Handler handler,
-               const char* shortcut = "") {
-    return {place, id, caption, shortcut, Icon::None, "", std::move(handler)};
+ActionRow item(Place place, const char* id, const char* caption, const char* hint,
+               Handler handler, const char* shortcut = "") {
+    return {place, id, caption, shortcut, Icon::None, hint, std::move(handler)};
 }
-ActionRow windowItem(Place place, const char* id, const char* caption, DataWindowKind kind) {
-    return {place, id, caption, "", Icon::None, "", {}, kind};
+ActionRow windowItem(Place place, const char* id, const char* caption, const char* hint,
+                     DataWindowKind kind) {
+    return {place, id, caption, "", Icon::None, hint, {}, kind};
 }
-ActionRow choiceItem(Place place, const char* id, const char* caption, Handler handler) {
-    return {place, id, caption, "", Icon::None, "", std::move(handler), std::nullopt, true};
+ActionRow choiceItem(Place place, const char* id, const char* caption, const char* hint,
+                     Handler handler) {
+    return {place, id, caption, "", Icon::None, hint, std::move(handler), std::nullopt, true};
 }
 ActionRow button(const char* id, Icon icon, const char* hint, Handler handler) {
     return {Place::Tools, id, hint, "", icon, hint, std::move(handler)};
 }
 
-// Every command of the menus and the tool bar, in the order shown. The recent files, the
-// graphs and the window list are made from their own lists where the rows say. (Longer than
-// a function should be: it is the table itself, one row a command, read top to bottom as
-// the menus show them.)
+// Every command of the menus and the tool bar, in the order shown, each with the hint the
+// status bar shows while the pointer is on it. Every item has an accelerator of its own
+// within its menu. The recent files, the graphs and the window list are made from their
+// own lists where the rows say. (Longer than a function should be: it is the table itself,
+// one row a command, read top to bottom as the menus show them.)
 std::vector<ActionRow> commandTable() {
     using M = TMainForm;
     return {
         item(
-            Place::File, "FileNew", "&New", [](M& m) { m.FileNewClick(); }, "Ctrl+N"),
+            Place::File, "FileNew", "&New", "Start a new document",
+            [](M& m) { m.FileNewClick(); }, "Ctrl+N"),
         item(
-            Place::File, "FileOpen", "&Open...", [](M& m) { m.FileOpenClick(); }, "Ctrl+O"),
+            Place::File, "FileOpen", "&Open...", "Open a document",
+            [](M& m) { m.FileOpenClick(); }, "Ctrl+O"),
         item(
-            Place::File, "FileSave", "&Save", [](M& m) { m.FileSaveClick(); }, "Ctrl+S"),
-        item(Place::File, "FileSaveAs", "Save &As...", [](M& m) { m.FileSaveAsClick(); }),
+            Place::File, "FileSave", "&Save", "Save the document",
+            [](M& m) { m.FileSaveClick(); }, "Ctrl+S"),
+        item(Place::File, "FileSaveAs", "Save &As...", "Save the document under another name",
+             [](M& m) { m.FileSaveAsClick(); }),
         separator(Place::File),
-        item(Place::File, "FileExit", "E&xit", [](M& m) { m.close(); }),
+        item(Place::File, "FileExit", "E&xit", "Leave the program", [](M& m) { m.close(); }),
 
-        windowItem(Place::Data, "DataTitle", "&Title", DataWindowKind::Title),
+        windowItem(Place::Data, "DataTitle", "&Title", "The project's title",
+                   DataWindowKind::Title),
         choiceItem(Place::Units, "UnitsEnglish", "&English Units (lbs, in)",
+                   "Values in lbs, in, ft and tons",
                    [](M& m) { m.UnitsClick(model::kEnglishUnitSystem); }),
-        choiceItem(Place::Units, "UnitsSI", "&SI Units (kN, m)",
+        choiceItem(Place::Units, "UnitsSI", "&SI Units (kN, m)", "Values in kN and m",
                    [](M& m) { m.UnitsClick(model::kSIUnitSystem); }),
-        choiceItem(Place::Design, "DesignASD", "ASD (Allowable Stress Design)",
+        choiceItem(Place::Design, "DesignASD", "&ASD (Allowable Stress Design)",
+                   "Factors of safety on side friction and base capacity",
                    [](M& m) { m.LRFDLoad1Click(model::kAllowableStressDesign); }),
-        choiceItem(Place::Design, "DesignLRFD", "LRFD (Load Resistance Factor Design)",
+        choiceItem(Place::Design, "DesignLRFD", "&LRFD (Load Resistance Factor Design)",
+                   "Resistance factors for side friction and end bearing in each layer",
                    [](M& m) { m.LRFDLoad1Click(model::kLoadResistanceFactorDesign); }),
         windowItem(Place::Data, "PileProperties1", "&Drilled-Shaft Properties",
+                   "Shaft diameters, bell, exclusion zones and modulus of the shaft",
                    DataWindowKind::ShaftProperties),
         item(Place::Data, "SoilLayerCoordinates1", "Soil &Layer Data",
+             "The soil layers: type, depth, unit weight and their data",
              [](M& m) { m.ShowSoilLayerData(); }),
         windowItem(Place::Data, "SoilParameters1", "&Factor of Safety (Allowable Stress Design)",
+                   "Factors of safety on side friction and base capacity (ASD only)",
                    DataWindowKind::FactorOfSafety),
-        choiceItem(Place::Modes, "shaftlength", "Specify the shaft length",
+        choiceItem(Place::Modes, "shaftlength", "Specify the shaft &length",
+                   "Capacities down to a given shaft length",
                    [](M& m) { m.SpecifyShaftLength(); }),
-        choiceItem(Place::Modes, "shaftload", "Specify the design load",
+        choiceItem(Place::Modes, "shaftload", "Specify the &design load",
+                   "The shortest shaft that carries a given design load",
                    [](M& m) { m.SpecifyDesignLoad(); }),
-        windowItem(Place::Data, "PrintingIncrements1", "&Water Table", DataWindowKind::WaterTable),
-        windowItem(Place::Data, "OptionsSeparator", "", DataWindowKind::ControlOptions),
+        windowItem(Place::Data, "PrintingIncrements1", "&Water Table",
+                   "Depth of the water table", DataWindowKind::WaterTable),
+        windowItem(Place::Data, "OptionsSeparator", "", "", DataWindowKind::ControlOptions),
         windowItem(Place::Data, "OptionsControl", "Control &Options...",
+                   "Text editor, output increment and end bearing in sands",
                    DataWindowKind::ControlOptions),
 
-        item(Place::Computation, "CompRun", "&Run Analysis", [](M& m) { m.CompRunClick(); }),
-        item(Place::Computation, "CompInput", "Edit I&nput Text", [](M& m) { m.CompInputClick(); }),
+        item(Place::Computation, "CompRun", "&Run Analysis",
+             "Save the document and run the analysis", [](M& m) { m.CompRunClick(); }),
+        item(Place::Computation, "CompInput", "Edit I&nput Text",
+             "The input data file in the text editor", [](M& m) { m.CompInputClick(); }),
         item(Place::Computation, "CompKernel", "Edit &Processor-Run Notes",
+             "The run notes (warnings and errors) in the text editor",
              [](M& m) { m.CompKernelClick(); }),
         item(Place::Computation, "CompOutput", "Edit &Output Text",
-             [](M& m) { m.CompOutputClick(); }),
+             "The output report in the text editor", [](M& m) { m.CompOutputClick(); }),
         windowItem(Place::Computation, "CompElevation", "&View Shaft Elevation",
-                   DataWindowKind::ElevationView),
+                   "The soil profile and the shaft in elevation", DataWindowKind::ElevationView),
 
         separator(Place::Graphics),
         item(Place::Graphics, "mMeasured", "Add &Measured Curve…",
+             "A load test's head load and movement drawn on the load-settlement graph",
              [](M& m) { m.AddMeasuredCurveClick(); }),
 
-        item(Place::Window, "WindowCascade", "&Cascade",
-             [](M& m) { m.MdiArea()->cascadeSubWindows(); }),
-        item(Place::Window, "WindowArrange", "&Arrange Icons", [](M& m) { m.ArrangeIcons(); }),
+        item(Place::Window, "WindowCascade", "&Cascade", "The windows one over another",
+             [](M& m) { m.CascadeWindows(); }),
+        item(Place::Window, "WindowTile", "&Tile", "The windows side by side",
+             [](M& m) { m.TileWindows(); }),
+        item(Place::Window, "WindowArrange", "&Arrange Icons",
+             "Minimised windows in a row along the bottom", [](M& m) { m.ArrangeIcons(); }),
+        separator(Place::Window),
+        item(Place::Window, "WindowReport", "&Report", "The output report of the last run",
+             [](M& m) { m.ShowReportWindow(); }),
+        item(Place::Window, "WindowRunNotes", "Run &Notes",
+             "The warnings and errors of the last run", [](M& m) { m.ShowRunNotesWindow(); }),
 
-        item(Place::Help, "HelpContents", "&Contents", [](M& m) { m.ShowManual(Manual::User); }),
-        item(Place::Help, "HelpUsersManual", "&User's Manual",
+        item(Place::Help, "HelpContents", "&Contents", "The user's manual",
+             [](M& m) { m.ShowManual(Manual::User); }),
+        item(Place::Help, "HelpUsersManual", "&User's Manual", "The user's manual",
              [](M& m) { m.ShowManual(Manual::User); }),
         item(Place::Help, "HelpTechnicalManual", "&Technical Manual",
-             [](M& m) { m.ShowManual(Manual::Technical); }),
+             "The methods of the analysis", [](M& m) { m.ShowManual(Manual::Technical); }),
         separator(Place::Help),
-        item(Place::Help, "HelpAbout", "&About...", [](M& m) { m.ShowAbout(); }),
-        item(Place::Help, "HelpUpdates", "&Check for Updates", [](M& m) { m.CheckForUpdates(); }),
+        item(Place::Help, "HelpAbout", "&About...", "Version and release date",
+             [](M& m) { m.ShowAbout(); }),
+        item(Place::Help, "HelpUpdates", "Check for U&pdates",
+             "The maker's web page on newer versions", [](M& m) { m.CheckForUpdates(); }),
 
         button("SpeedButton2", Icon::New, "New File",
                [](M& m) {
@@ -178,7 +209,7 @@ std::vector<ActionRow> commandTable() {
         button("SpeedButton4", Icon::Run, "Run Data File", [](M& m) { m.CompRunClick(); }),
         separator(Place::Tools),
         button("SpeedButton7", Icon::Soil, "Soil layer Data", [](M& m) { m.ShowSoilLayerData(); }),
-        button("SpeedButton5", Icon::Output, "View Output", [](M& m) { m.CompOutputClick(); }),
+        button("SpeedButton5", Icon::Output, "View Output", [](M& m) { m.ShowReportWindow(); }),
         {Place::Tools,
          "SpeedButton6",
          "View Soil Profile",
@@ -257,7 +288,7 @@ void TMainForm::createMenus() {
                                   {Place::Help, helpMenu_}};
     const std::map<Place, std::pair<const char*, const char*>> submenus{
         {Place::Units, {"OptionsUnits", "&Units"}},
-        {Place::Design, {"DesignMethod1", "Design Method (ASD or LRFD)"}},
+        {Place::Design, {"DesignMethod1", "Design &Method (ASD or LRFD)"}},
         {Place::Modes, {"CompMethods", "&Computation Methods"}}};
     std::map<Place, QActionGroup*> groups;
     addGraphItems(); // the rows of the Graphics menu follow the graphs
@@ -284,6 +315,7 @@ void TMainForm::createMenus() {
             action = menus[row.place]->addAction(row.caption);
         }
         action->setObjectName(row.id);
+        if (*row.hint) action->setStatusTip(row.hint);
         if (*row.shortcut) action->setShortcut(QKeySequence(row.shortcut));
         if (row.choice) {
             action->setCheckable(true);
@@ -322,24 +354,26 @@ void TMainForm::addRecentFileItems() {
 
 void TMainForm::addGraphItems() {
     ResultGraphs& g = *graphs_;
+    // Each with an accelerator of its own in the Graphics menu.
     const std::vector<std::tuple<const char*, const char*, toolkit::TGraphPlot*>> graphItems = {
         {"mSkin", "Ultimate &Skin Friction vs Depth", &g.pltSkin},
         {"mTip", "Ultimate &Tip Resistance vs Depth", &g.pltTip},
         {"mTotal", "Ultimate Total &Capacity vs Depth", &g.pltTotal},
-        {"fsmSkin", "ASD/LRFD Skin Friction vs Depth ", &g.FSpltSkin},
-        {"fsmTip", "ASD/LRFD Tip Resistance vs Depth ", &g.FSpltTip},
-        {"fsmTotal", "ASD/LRFD Total Capacity vs Depth", &g.FSpltTotal},
+        {"fsmSkin", "ASD/LRFD Skin &Friction vs Depth", &g.FSpltSkin},
+        {"fsmTip", "ASD/LRFD Tip R&esistance vs Depth", &g.FSpltTip},
+        {"fsmTotal", "ASD/LRFD Total Ca&pacity vs Depth", &g.FSpltTotal},
         {"mCombine", "C&ombined Plots vs Depth (ultimate)", &g.pltCombine},
-        {"dCombine", "Combined Plots vs Depth (ASD/LRFD)", &g.pltCombineD},
-        {"mAxial", "Axial Load vs Settlement (averaged)", &g.pltAxial},
-        {"mUpper", "Axial Load vs Settlement (upper bound)", &g.pltUpper},
-        {"mLower", "Axial Load vs Settlement (lower bound)", &g.pltLower},
-        {"mCombinedSettle", "Combined Plots of Load vs Settlement", &g.pltCombinedSettle},
+        {"dCombine", "Combined Plots vs Depth (&ASD/LRFD)", &g.pltCombineD},
+        {"mAxial", "Axial &Load vs Settlement (averaged)", &g.pltAxial},
+        {"mUpper", "Axial Load vs Settlement (&upper bound)", &g.pltUpper},
+        {"mLower", "Axial Load vs Settlement (lo&wer bound)", &g.pltLower},
+        {"mCombinedSettle", "Com&bined Plots of Load vs Settlement", &g.pltCombinedSettle},
     };
     for (std::size_t i = 0; i < graphItems.size(); ++i) {
         const auto& [name, caption, graph] = graphItems[i];
         QAction* item = graphicsMenu_->addAction(caption);
         item->setObjectName(name);
+        item->setStatusTip(QString("The graph %1").arg(QString(caption).remove('&')));
         connect(item, &QAction::triggered, this, [this, graph = graph] { ShowGraph(*graph); });
         graphActions_.emplace_back(item, graph);
         if (i == 2 || i == 5 || i == 7) graphicsMenu_->addSeparator();
@@ -428,8 +462,13 @@ void TMainForm::showRecentFiles() {
     const int count = settings_.recent.Count();
     for (int i = 0; i < RecentFiles::kCapacity; ++i) {
         recentActions_[i]->setVisible(i < count);
-        if (i < count)
-            recentActions_[i]->setText(menuText(settings_.recent.MenuCaption(i, lastFolder_)));
+        if (i < count) {
+            // MenuCaption numbers the item and shows a name's "&" as it is
+            recentActions_[i]->setText(
+                platform::FromFileName(settings_.recent.MenuCaption(i, lastFolder_)));
+            recentActions_[i]->setStatusTip("Open " +
+                                            platform::FromFileName(settings_.recent.Entry(i)));
+        }
     }
     recentSeparator_->setVisible(count > 0);
 }
@@ -439,7 +478,10 @@ void TMainForm::showWindowList() {
     for (int i = 0; i < kWindowMenuLimit; ++i) {
         const bool shown = i < windows.size();
         windowActions_[i]->setVisible(shown);
-        if (shown) windowActions_[i]->setText(windows[i]->windowTitle().replace('&', "&&"));
+        if (shown)
+            windowActions_[i]->setText(platform::FromFileName(platform::ListItemCaption(
+                std::size_t(i), platform::ToFileName(windows[i]->windowTitle()),
+                kWindowMenuAccelerators)));
     }
     windowSeparator_->setVisible(!windows.isEmpty());
 }

@@ -60,10 +60,16 @@ TEST(RecentFiles, MenuCaptionsShowFilesOfTheWorkingFolderByTheirBareName) {
     RecentFiles recent;
     recent.Add("/home/ann/other/b.vrd");
     recent.Add("/home/ann/jobs/a.vrd");
-    EXPECT_EQ(recent.MenuCaption(0, "/home/ann/jobs"), "1 a.vrd");
-    EXPECT_EQ(recent.MenuCaption(1, "/home/ann/jobs"), "2 /home/ann/other/b.vrd");
-    EXPECT_EQ(recent.MenuCaption(0, "/home/ann/jobs/"), "1 a.vrd");
-    EXPECT_EQ(recent.MenuCaption(1, ""), "2 /home/ann/other/b.vrd");
+    EXPECT_EQ(recent.MenuCaption(0, "/home/ann/jobs"), "&1 a.vrd");
+    EXPECT_EQ(recent.MenuCaption(1, "/home/ann/jobs"), "&2 /home/ann/other/b.vrd");
+    EXPECT_EQ(recent.MenuCaption(0, "/home/ann/jobs/"), "&1 a.vrd");
+    EXPECT_EQ(recent.MenuCaption(1, ""), "&2 /home/ann/other/b.vrd");
+    // numbered 1 to 9 and 0, the number the accelerator; a name's "&" is shown as it is
+    RecentFiles ten;
+    for (int i = 0; i < 10; ++i)
+        ten.Add("/j/R&D " + std::to_string(i) + ".vrd");
+    EXPECT_EQ(ten.MenuCaption(0, "/j"), "&1 R&&D 9.vrd");
+    EXPECT_EQ(ten.MenuCaption(9, "/j"), "1&0 R&&D 0.vrd");
 }
 
 TEST(ProgramSettings, RoundTripAndAFailedReadingLeavesEverythingEmpty) {

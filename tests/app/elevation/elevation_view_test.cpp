@@ -77,6 +77,13 @@ TEST(ElevationView, ANewDocumentOpensBlankAndTheViewMendsOnTheNextActivation) {
     EXPECT_TRUE(view->Geometry().Invalid());
     const QImage blank = view->DrawingArea()->grab().toImage();
     EXPECT_FALSE(blank.isNull());
+    // not blank after all: one line says how the profile comes (text pixels on the background)
+    int inked = 0;
+    const QRgb background = blank.pixel(0, 0);
+    for (int y = 0; y < blank.height(); ++y)
+        for (int x = 0; x < blank.width(); ++x)
+            if (blank.pixel(x, y) != background) ++inked;
+    EXPECT_GT(inked, 50);
     QTest::mouseMove(view->DrawingArea(), QPoint(50, 50));
     EXPECT_EQ(view->windowTitle(), "Elevation View"); // no depth while invalid
 

@@ -3,6 +3,7 @@
 #include "DocumentCaption.h"
 #include "SoilTables.h"
 #include "main_form_fixture.h"
+#include "TextFileWindow.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -51,26 +52,26 @@ TEST_F(MainFormTest, MenusAndToolButtonsCarryTheirCaptionsAndHints) {
         {"FileExit", "E&xit"},
         {"UnitsEnglish", "&English Units (lbs, in)"},
         {"UnitsSI", "&SI Units (kN, m)"},
-        {"DesignASD", "ASD (Allowable Stress Design)"},
-        {"DesignLRFD", "LRFD (Load Resistance Factor Design)"},
+        {"DesignASD", "&ASD (Allowable Stress Design)"},
+        {"DesignLRFD", "&LRFD (Load Resistance Factor Design)"},
         {"SoilLayerCoordinates1", "Soil &Layer Data"},
-        {"shaftlength", "Specify the shaft length"},
-        {"shaftload", "Specify the design load"},
+        {"shaftlength", "Specify the shaft &length"},
+        {"shaftload", "Specify the &design load"},
         {"CompRun", "&Run Analysis"},
         {"CompInput", "Edit I&nput Text"},
         {"CompKernel", "Edit &Processor-Run Notes"},
         {"CompOutput", "Edit &Output Text"},
         {"mSkin", "Ultimate &Skin Friction vs Depth"},
-        {"fsmTip", "ASD/LRFD Tip Resistance vs Depth "},
+        {"fsmTip", "ASD/LRFD Tip R&esistance vs Depth"},
         {"mCombine", "C&ombined Plots vs Depth (ultimate)"},
-        {"mCombinedSettle", "Combined Plots of Load vs Settlement"},
+        {"mCombinedSettle", "Com&bined Plots of Load vs Settlement"},
         {"WindowCascade", "&Cascade"},
         {"WindowArrange", "&Arrange Icons"},
         {"HelpContents", "&Contents"},
         {"HelpUsersManual", "&User's Manual"},
         {"HelpTechnicalManual", "&Technical Manual"},
         {"HelpAbout", "&About..."},
-        {"HelpUpdates", "&Check for Updates"},
+        {"HelpUpdates", "Check for U&pdates"},
         {"SpeedButton2", "New File"},
         {"SpeedButton1", "Open File"},
         {"SpeedButton3", "Save File"},
@@ -158,7 +159,31 @@ TEST_F(MainFormTest, SaveOfANewDocumentGoesThroughSaveAsAndCancellingKeepsTheNam
     EXPECT_TRUE(form->FileSaveClick());
     EXPECT_TRUE(fs::exists(file("job one.vrd")));
     EXPECT_EQ(caption(), "Vorlan 2012.7.7 - Job one");
-    EXPECT_EQ(form->Recent().Count(), 0); // Save As leaves the recent list alone
+    // the name saved under heads the recent files
+    ASSERT_EQ(form->Recent().Count(), 1);
+    EXPECT_EQ(form->Recent().Entry(0), file("job one.vrd").string());
+    EXPECT_EQ(settings.Values().at("File1"), file("job one.vrd").string());
+}
+
+TEST_F(MainFormTest, EveryFileDialogStartsInTheDocumentsFolder) {
+    fs::create_directories(file("elsewhere"));
+    fs::copy_file(pier4(), file("elsewhere/b.vrd"));
+    start({file("elsewhere/b.vrd").string()});
+    const std::string folder = file("elsewhere").string();
+    dialogs.QueueCancel();
+    form->FileOpenClick();
+    dialogs.QueueCancel();
+    form->FileSaveAsClick();
+    dialogs.QueueCancel();
+    form->AddMeasuredCurveClick();
+    form->ShowReportWindow(); // no report yet: the window says so; its PDF goes beside it
+    dialogs.QueueCancel();
+    form->ReportWindow()->SaveAsPdf();
+    ASSERT_EQ(dialogs.Requests().size(), 4u);
+    for (const auto& request : dialogs.Requests())
+        EXPECT_EQ(request.options.initialFolder, folder) << request.options.title;
+    EXPECT_EQ(dialogs.Requests()[3].options.initialFile,
+              (file("elsewhere") / "b Report.pdf").string());
 }
 
 TEST_F(MainFormTest, AFileThatFailsToOpenLeavesTheDocumentAsItWas) {
@@ -198,13 +223,13 @@ TEST_F(MainFormTest, RecentFilesKeepOneEntryPerFileAndShowBareNamesOfTheDocument
     EXPECT_EQ(fs::current_path(), workingFolder);
     form->FileMenuClick();
     EXPECT_TRUE(form->RecentActions()[0]->isVisible());
-    EXPECT_EQ(form->RecentActions()[0]->text().toStdString(), "1 pier4.vrd");
+    EXPECT_EQ(form->RecentActions()[0]->text().toStdString(), "&1 pier4.vrd");
     // that folder and all before it leave a name that holds it
-    EXPECT_EQ(form->RecentActions()[1]->text().toStdString(), "2 other/b.vrd");
+    EXPECT_EQ(form->RecentActions()[1]->text().toStdString(), "&2 other/b.vrd");
     ASSERT_TRUE(form->OpenFileName(file("other/b.vrd").string(), model::DocumentLayout::Current));
     form->FileMenuClick();
-    EXPECT_EQ(form->RecentActions()[0]->text().toStdString(), "1 b.vrd");
-    EXPECT_EQ(form->RecentActions()[1]->text().toStdString(), "2 " + pier4().string());
+    EXPECT_EQ(form->RecentActions()[0]->text().toStdString(), "&1 b.vrd");
+    EXPECT_EQ(form->RecentActions()[1]->text().toStdString(), "&2 " + pier4().string());
     EXPECT_FALSE(form->RecentActions()[2]->isVisible());
 
     // the list comes back with the next start
@@ -327,8 +352,17 @@ TEST_F(MainFormTest, TheWindowMenuListsTheFirstFiftyChildWindows) {
     const auto& actions = form->WindowActions();
     for (int i = 0; i < kWindowMenuLimit; ++i) {
         EXPECT_TRUE(actions[i]->isVisible()) << i;
-        EXPECT_EQ(actions[i]->text(), QString("Child %1").arg(i));
+        EXPECT_TRUE(actions[i]->text().endsWith(QString(" Child %1").arg(i)) ||
+                    actions[i]->text() == QString("Child %1").arg(i))
+            << actions[i]->text().toStdString();
     }
+    // numbered 1 to 9 and 0, then lettered with what Cascade, Tile, Arrange Icons, Report
+    // and Run Notes leave free, then no accelerator is left
+    EXPECT_EQ(actions[0]->text(), QString("&1 Child 0"));
+    EXPECT_EQ(actions[9]->text(), QString("1&0 Child 9"));
+    EXPECT_EQ(actions[10]->text(), QString("&B Child 10"));
+    EXPECT_EQ(actions[11]->text(), QString("&D Child 11"));
+    EXPECT_EQ(actions[49]->text(), QString("Child 49"));
     actions[49]->trigger();
     EXPECT_EQ(form->MdiArea()->activeSubWindow(), form->MdiArea()->subWindowList()[49]);
     for (QMdiSubWindow* window : form->MdiArea()->subWindowList())

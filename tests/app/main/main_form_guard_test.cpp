@@ -8,6 +8,7 @@
 #include "LockFile.h"
 #include "RunMessages.h"
 #include "main_form_fixture.h"
+#include "TextFileWindow.h"
 
 #include <QMdiSubWindow>
 
@@ -148,6 +149,9 @@ TEST_F(MainFormGuardTest, ResultsThatCouldNotBeWrittenAreMarkedAsAnEarlierRunsRe
     ASSERT_EQ(form->CompRunClick().engineResult, 0);
     ASSERT_TRUE(form->PlotDataLoaded());
     const std::string oldReport = fileText(file("pier4.vro"));
+    ASSERT_NE(form->ReportWindow(), nullptr); // the clean run's report
+    form->ReportWindow()->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form->ShowGraph(form->Graphs().pltSkin);
     ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
 

@@ -3,9 +3,13 @@
 #include "PlotForm.h"
 #include "SoilTables.h"
 #include "TableForm.h"
+#include "TextFileWindow.h"
+#include "WindowPlacement.h"
 #include "main_form_fixture.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -146,6 +150,8 @@ TEST_F(MainFormTest, AFileThatFailsToOpenLeavesTheWindowsAndGraphsOpen) {
 TEST_F(MainFormTest, TheCaptionFollowsSaveAsWhileAGraphWindowIsMaximised) {
     start({pier4().string()});
     ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    form->ReportWindow()->parentWidget()->close(); // the clean run's report: not looked at
+    flushDeletes();
     form->ShowGraph(form->Graphs().pltCombine); // opens maximised
     dialogs.QueueFile(file("renamed.vrd").string());
     ASSERT_TRUE(form->FileSaveAsClick());
@@ -158,6 +164,10 @@ TEST_F(MainFormTest, TheCaptionFollowsSaveAsWhileAGraphWindowIsMaximised) {
 TEST_F(MainFormTest, EveryOneOfTheTwelveGraphsOpensAfterARun) {
     start({pier4().string()});
     ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    // the clean run's report window goes first
+    ASSERT_NE(form->ReportWindow(), nullptr);
+    form->ReportWindow()->parentWidget()->close();
+    flushDeletes();
     form->GraphicsMenuClick();
     ASSERT_EQ(form->GraphActions().size(), 12u);
     for (const auto& [action, graph] : form->GraphActions()) {
@@ -214,6 +224,87 @@ TEST_F(MainFormTest, ADamagedPlotDataFileIsPassedOverSilentlyWhenADocumentOpens)
     // after a run, the run's own plot data replaces it
     ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
     EXPECT_TRUE(form->PlotDataLoaded());
+}
+
+TEST_F(MainFormTest, TheMainWindowComesBackWhereAndAsItWasLeft) {
+    start();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect left(available.x() + 20, available.y() + 30, available.width() / 2,
+                     available.height() / 2);
+    form->setGeometry(left);
+    ASSERT_TRUE(form->close());
+    ASSERT_TRUE(settings.Values().count(kMainWindowSetting));
+    form.reset();
+    start();
+    EXPECT_EQ(form->geometry(), left);
+    EXPECT_FALSE(form->isMaximized());
+    // maximised, then left: maximised again, over the same normal place
+    form->showMaximized();
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(settings.Values().at(kMainWindowSetting).back(), '1');
+    form.reset();
+    start();
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    // a place on a screen that is gone comes back onto this one
+    settings.WriteString(kMainWindowSetting, "40000,40000,600,400,0");
+    form.reset();
+    start();
+    EXPECT_TRUE(available.contains(form->geometry())) << form->geometry().x();
+}
+
+TEST_F(MainFormTest, NewWindowsOpenWhereTheyCoverTheFewestOthers) {
+    start({pier4().string()});
+    form->resize(1200, 900);
+    QApplication::processEvents();
+    form->ShowSoilLayerData();
+    form->ShowRunNotesWindow();
+    form->ShowReportWindow();
+    const auto windows = form->MdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    const QRect area = form->MdiArea()->viewport()->rect();
+    for (QMdiSubWindow* window : windows)
+        EXPECT_TRUE(area.contains(window->geometry())) << window->windowTitle().toStdString();
+    // the run notes' window keeps clear of the table where there is room beside or below it
+    const QRect table = windows[0]->geometry();
+    const QRect notes = windows[1]->geometry();
+    const QRect shared = table.intersected(notes);
+    EXPECT_LT(shared.width() * shared.height(), notes.width() * notes.height() / 4);
+}
+
+TEST_F(MainFormTest, TheLayerTableOpensWithEveryColumnInViewWhenTheAreaAllows) {
+    start({pier4().string()});
+    form->resize(1400, 900);
+    QApplication::processEvents();
+    form->LRFDLoad1Click(model::kLoadResistanceFactorDesign); // the two factor columns too
+    form->ShowSoilLayerData();
+    auto* table = dynamic_cast<TTableForm*>(form->MdiArea()->subWindowList()[0]->widget());
+    ASSERT_NE(table, nullptr);
+    QApplication::processEvents();
+    QTableWidget* grid = table->Grid();
+    const int last = grid->columnCount() - 1;
+    const QRect cell = grid->visualRect(grid->model()->index(0, last));
+    EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << "column " << last << " hidden";
+    EXPECT_TRUE(form->MdiArea()->viewport()->rect().contains(
+        form->MdiArea()->subWindowList()[0]->geometry()));
+}
+
+TEST_F(MainFormTest, TheLrfdNoteOfTheLayerTableFollowsTheDocumentRead) {
+    start({pier4().string()});
+    form->LRFDLoad1Click(model::kLoadResistanceFactorDesign);
+    ASSERT_TRUE(form->FileSaveClick());
+    form->FileNewClick();
+    EXPECT_EQ(form->Commands().Tables().D().Comments().find("LRFD Resistance Factors"),
+              std::string::npos);
+    ASSERT_TRUE(form->OpenFileName(pier4().string(), model::DocumentLayout::Current));
+    EXPECT_NE(form->Commands().Tables().D().Comments().find("LRFD Resistance Factors"),
+              std::string::npos);
+    // and reading an ASD document takes it away again
+    form->LRFDLoad1Click(model::kAllowableStressDesign);
+    ASSERT_TRUE(form->FileSaveClick());
+    form.reset();
+    start({pier4().string()});
+    EXPECT_EQ(form->Commands().Tables().D().Comments().find("LRFD Resistance Factors"),
+              std::string::npos);
 }
 
 } // namespace

@@ -144,6 +144,19 @@ void TDataEdit::focusOutEvent(QFocusEvent* event) {
     ValidateEntry();
 }
 
+bool TDataEdit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            !ValidateEntry()) {
+            selectAll();
+            return true; // the focus stays; the check has said why
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void TDataEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         ValidateEntry();

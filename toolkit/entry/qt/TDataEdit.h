@@ -69,6 +69,9 @@ signals:
     void Changed();
 
 protected:
+    // Tab and Shift+Tab check the entry as Enter does before the focus moves: a refused
+    // entry keeps the focus with the same message, also where no other control takes it.
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

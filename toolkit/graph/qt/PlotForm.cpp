@@ -1,5 +1,7 @@
 #include "PlotForm.h"
 
+#include "MenuAccelerators.h"
+
 #include "QtConversions.h"
 
 #include "GraphDialogs.h"
@@ -33,6 +35,8 @@ namespace {
 constexpr int kWindowFontHeight = 14; // "Times New Roman", 14 pixels
 constexpr int kLegendFontPixels = 15;
 constexpr int kFixedMenuItems = 14;
+// The accelerators of the fixed items of the Plot menu.
+constexpr const char* kFixedAccelerators = "LSWMFIGEAPUD";
 
 platform::Point toPoint(QPoint point) {
     return {point.x(), point.y()};
@@ -194,9 +198,9 @@ void TPlotForm::buildMenu() {
     const std::pair<const char*, int> markerItems[] = {{"&Never", 0},
                                                        {"Every &Increment", 1},
                                                        {"Every &2 Increments", 2},
-                                                       {"Every &3 Incrments", 3},
+                                                       {"Every &3 Increments", 3},
                                                        {"Every &5 Increments", 5},
-                                                       {"Every &10 Incements", 10}};
+                                                       {"Every 1&0 Increments", 10}};
     for (const auto& [caption, number] : markerItems) {
         QAction* action = markersMenu_->addAction(tr(caption));
         action->setCheckable(true);
@@ -211,22 +215,22 @@ void TPlotForm::buildMenu() {
 
     fontSizeMenu_ = plotMenu_->addMenu(tr("&Font Size"));
     actFontSize_ = fontSizeMenu_->menuAction();
-    const std::pair<const char*, int> fontItems[] = {{"&Default", 10},    {"1.5 * Default", 15},
-                                                     {"2 * Default", 20}, {"2.5 * Default", 25},
-                                                     {"3 * Default", 30}, {"4 * Default", 40}};
+    const std::pair<const char*, int> fontItems[] = {{"&Default", 10},      {"&1.5 * Default", 15},
+                                                     {"&2 * Default", 20},  {"2.&5 * Default", 25},
+                                                     {"&3 * Default", 30},  {"&4 * Default", 40}};
     for (const auto& [caption, number] : fontItems) {
         QAction* action = fontSizeMenu_->addAction(tr(caption));
         action->setData(number);
         connect(action, &QAction::triggered, this,
                 [this, number = number] { SetFontSize(number); });
     }
-    lineWidthMenu_ = plotMenu_->addMenu(tr("&Line Width"));
+    lineWidthMenu_ = plotMenu_->addMenu(tr("Line W&idth"));
     actLineWidth_ = lineWidthMenu_->menuAction();
     const std::pair<const char*, int> widthItems[] = {{"&Default", 1},
-                                                      {"2 * Default", 2},
-                                                      {"4 * Default", 4},
-                                                      {"6 * Default", 6},
-                                                      {"10 * Default", 10}};
+                                                      {"&2 * Default", 2},
+                                                      {"&4 * Default", 4},
+                                                      {"&6 * Default", 6},
+                                                      {"1&0 * Default", 10}};
     for (const auto& [caption, number] : widthItems) {
         QAction* action = lineWidthMenu_->addAction(tr(caption));
         action->setData(number);
@@ -239,8 +243,8 @@ void TPlotForm::buildMenu() {
     plotMenu_->addAction(tr("&Active Curves"), this, &TPlotForm::ChooseActiveCurves);
     plotMenu_->addSeparator();
     actPrint_ = plotMenu_->addAction(tr("&Print..."), this, &TPlotForm::Print);
-    actPageSetup_ = plotMenu_->addAction(tr("P&age Setup"), this, &TPlotForm::PageSetup);
-    actSave_ = plotMenu_->addAction(tr("&Save To Disk..."), this, &TPlotForm::SaveToDisk);
+    actPageSetup_ = plotMenu_->addAction(tr("Page Set&up"), this, &TPlotForm::PageSetup);
+    actSave_ = plotMenu_->addAction(tr("Save To &Disk..."), this, &TPlotForm::SaveToDisk);
     curveSeparator_ = plotMenu_->addSeparator();
     connect(plotMenu_, &QMenu::aboutToShow, this, &TPlotForm::UpdateMenu);
     UpdateMenu();
@@ -283,7 +287,10 @@ void TPlotForm::rebuildLegend() {
     }
     curveActions_.clear();
     for (const LegendEntry& entry : legend_) {
-        auto* action = new QAction(toQt(entry.text), plotMenu_);
+        // numbered, then lettered with what the fixed items leave free
+        auto* action = new QAction(
+            toQt(platform::ListItemCaption(curveActions_.size(), entry.text, kFixedAccelerators)),
+            plotMenu_);
         action->setCheckable(true);
         action->setChecked(graph_.Curves[entry.curveIndex].Visible);
         action->setData(entry.curveIndex); // the item's tag: the curve's index

@@ -77,7 +77,12 @@ TTableForm::TTableForm(TGridTable& table, TableFormServices services)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     grid_ = new TableGrid({[this](int column, int row) { return CanMoveTo(column, row); },
-                           [this] { EnterPressed(); }},
+                           [this] { EnterPressed(); },
+                           [this](int column) {
+                               return table_ && column >= 0 &&
+                                      column < table_->VisibleColumnCount() &&
+                                      !table_->VisibleColumns(column).UsesControls();
+                           }},
                           this);
     controls_ =
         new CellControls(*grid_, {[this] { return table_; }, [this] { return CommitCurrentCell(); },

@@ -54,7 +54,28 @@ QLineEdit* TableGrid::CellEditor() const {
 }
 
 QModelIndex TableGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
+    QModelIndex target = QTableWidget::moveCursor(action, modifiers);
+    // Tab and Shift+Tab go to the next cell that takes the cursor, row after row: stopped
+    // at a column of buttons or lists, the cursor stayed and a refused entry said nothing.
+    const QModelIndex current = currentIndex();
+    if ((action == MoveNext || action == MovePrevious) && hooks_.takesCursor &&
+        current.isValid() && columnCount() > 0 && rowCount() > 0) {
+        int row = current.row();
+        int column = current.column();
+        for (int step = 0; step < rowCount() * columnCount(); ++step) {
+            if (action == MoveNext && ++column >= columnCount()) {
+                column = 0;
+                row = (row + 1) % rowCount();
+            } else if (action == MovePrevious && --column < 0) {
+                column = columnCount() - 1;
+                row = (row - 1 + rowCount()) % rowCount();
+            }
+            if (hooks_.takesCursor(column)) {
+                target = model()->index(row, column);
+                break;
+            }
+        }
+    }
     if (!target.isValid() || target == currentIndex()) return target;
     if (!hooks_.canMoveTo(target.column(), target.row())) return currentIndex();
     return target;

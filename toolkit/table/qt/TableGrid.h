@@ -19,6 +19,9 @@ struct TableGridHooks {
     std::function<bool(int visibleColumn, int row)> canMoveTo;
     // The Enter key, in the grid or in the cell editor.
     std::function<void()> enterPressed;
+    // Does a cell of the visible column take the cursor (no drop-down list or button over
+    // it)? Tab and Shift+Tab pass over the columns that do not. None: every column does.
+    std::function<bool(int visibleColumn)> takesCursor;
 };
 
 // The cell editor: a line edit whose Enter key moves the cursor as the grid's Enter does.

@@ -17,8 +17,8 @@ namespace {
 
 class RegisteredWindowsTest : public MainFormTest {
 protected:
-    TMainForm& startRegistered() {
-        TMainForm& main = start();
+    TMainForm& startRegistered(const std::vector<std::string>& arguments = {}) {
+        TMainForm& main = start(arguments);
         RegisterDataWindows(main);
         QApplication::processEvents(); // the start-up elevation view
         return main;
@@ -35,11 +35,39 @@ protected:
     }
 };
 
-TEST_F(RegisteredWindowsTest, MenuItemsOpenTheWindowsAndTheElevationViewIsMadeAtStart) {
+TEST_F(RegisteredWindowsTest, TheElevationViewIsMadeAtStartOnlyWithAProfileToDraw) {
+    // a new document's one layer has no depth: no empty view at start-up
+    startRegistered();
+    EXPECT_EQ(form->DataWindow(DataWindowKind::ElevationView), nullptr);
+    form.reset();
+    TMainForm& main = startRegistered({pier4().string()});
+    ASSERT_NE(main.DataWindow(DataWindowKind::ElevationView), nullptr);
+    EXPECT_NE(main.DataWindow(DataWindowKind::ElevationView)->findChild<TDlgSideView*>(), nullptr);
+}
+
+TEST_F(RegisteredWindowsTest, TheElevationViewComesForwardOnlyWhenAskedFor) {
+    TMainForm& main = startRegistered({pier4().string()});
+    QWidget* elevation = main.DataWindow(DataWindowKind::ElevationView);
+    ASSERT_NE(elevation, nullptr);
+    main.Action("DataTitle")->trigger();
+    QWidget* title = main.DataWindow(DataWindowKind::Title);
+    main.Action("PrintingIncrements1")->trigger();
+    // closing the water table gives the front back to the title, not to the view made first
+    main.CloseDataWindow(DataWindowKind::WaterTable);
+    flushDeletes();
+    ASSERT_NE(main.MdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(main.MdiArea()->activeSubWindow()->widget(), title);
+    // the Computation Methods switch closes a window too
+    main.SpecifyDesignLoad();
+    main.SpecifyShaftLength();
+    flushDeletes();
+    EXPECT_NE(main.MdiArea()->activeSubWindow()->widget(), elevation);
+    main.Action("CompElevation")->trigger();
+    EXPECT_EQ(main.MdiArea()->activeSubWindow()->widget(), elevation);
+}
+
+TEST_F(RegisteredWindowsTest, MenuItemsOpenTheWindows) {
     TMainForm& main = startRegistered();
-    EXPECT_NE(qobject_cast<TDlgSideView*>(
-                  main.DataWindow(DataWindowKind::ElevationView)->findChild<TDlgSideView*>()),
-              nullptr);
     const std::pair<const char*, DataWindowKind> items[] = {
         {"DataTitle", DataWindowKind::Title},
         {"PileProperties1", DataWindowKind::ShaftProperties},

@@ -218,6 +218,40 @@ TEST(DataEdit, LeavingTheWholeWindowDoesNotCheckTheField) {
 
 namespace {
 
+// Tab and Shift+Tab say what Enter says, also in a window whose only control is the field
+// (where the focus has nowhere to go and used to stay without a word), and the field keeps
+// the focus; an accepted entry lets the focus move.
+TEST(DataEdit, TabShowsTheMessageOfEnterAndKeepsTheFocus) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"45", "Entry must be less than or equal to 30"},
+                 {"abc", "Entry could not be evaluated:\rinvalid character(s) in expression"}};
+    for (const auto& entry : cases)
+        for (const bool alone : {false, true})
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                FieldWindow w;
+                if (alone) w.other->hide();
+                w.field->SetMaxVal(30);
+                w.type(entry.typed);
+                w.pressEnter();
+                const std::vector<std::string> byEnter = w.messagesShown();
+                ASSERT_EQ(byEnter, std::vector<std::string>{entry.message}) << entry.typed;
+                w.messages.Clear();
+                w.type(entry.typed);
+                QTest::keyClick(w.field, key);
+                EXPECT_EQ(w.messagesShown(), byEnter) << entry.typed << " alone " << alone;
+                EXPECT_TRUE(w.field->hasFocus()) << entry.typed;
+                EXPECT_FALSE(w.field->Valid()) << entry.typed;
+            }
+    FieldWindow w;
+    w.type("2*3");
+    QTest::keyClick(w.field, Qt::Key_Tab);
+    EXPECT_TRUE(w.messages.Shown().empty());
+    EXPECT_TRUE(w.other->hasFocus());
+    EXPECT_EQ(w.field->text(), QString("6"));
+}
+
 TEST(DataEdit, AConvertedValueShowsCleanAndPassingThroughKeepsItWhole) {
     FieldWindow w;
     // 3 ft in metres after a conversion in single precision.

@@ -244,6 +244,50 @@ TEST_F(TableFormTest, ARejectedEntryKeepsTheCursorAndTheTextAndRefusesTheClose) 
     EXPECT_DOUBLE_EQ(d.Cells(SoilTables::kBottomDepthColumn, 0).AsFloat(), 15);
 }
 
+// Leaving a cell with Tab or Shift+Tab says what Enter says and keeps the cursor there; the
+// depth cell lies between a column of lists and one of buttons, where Tab used to stop
+// without a word.
+TEST_F(TableFormTest, TabRefusesAnEntryWithTheMessageOfEnter) {
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        TGridTable& d = tables.D();
+        d.SetRowCount(2);
+        d.Cells(SoilTables::kBottomDepthColumn, 0).SetAsFloat(12);
+        TTableForm& form = open(d);
+        // Enter's message for it (ARejectedEntryKeepsTheCursorAndTheTextAndRefusesTheClose)
+        const std::string byEnter =
+            "Entry could not be evaluated:\rinvalid character(s) in expression";
+        form.Grid()->setCurrentCell(0, kDepthColumn);
+        form.EditCurrentCell();
+        QLineEdit* editor = form.CellEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("abc");
+        QTest::keyClick(editor, key);
+        ASSERT_EQ(messages.Shown().size(), 1u) << "key " << key;
+        EXPECT_EQ(messages.Shown()[0].message, byEnter);
+        EXPECT_EQ(form.Grid()->currentRow(), 0);
+        EXPECT_EQ(form.Grid()->currentColumn(), kDepthColumn);
+        EXPECT_DOUBLE_EQ(d.Cells(SoilTables::kBottomDepthColumn, 0).AsFloat(), 12);
+        // corrected, Tab moves on
+        messages.Clear();
+        form.EditCurrentCell();
+        if (QLineEdit* again = form.CellEditor()) {
+            again->setText("14");
+            QTest::keyClick(again, key);
+        }
+        EXPECT_TRUE(messages.Shown().empty());
+        EXPECT_DOUBLE_EQ(d.Cells(SoilTables::kBottomDepthColumn, 0).AsFloat(), 14);
+        // past the columns of lists and buttons, to the next cell that takes the cursor
+        const int now = form.Grid()->currentColumn();
+        EXPECT_NE(now, kDepthColumn) << "key " << key;
+        EXPECT_FALSE(d.VisibleColumns(now).UsesControls()) << now;
+        d.SetRowCount(2);
+        form.Grid()->item(0, kDepthColumn)->setText("14");
+        d.CloseWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages.Clear();
+    }
+}
+
 TEST_F(TableFormTest, RowButtonsWaitForARefusedEntryToBeCorrected) {
     TGridTable& d = tables.D();
     d.SetRowCount(2);

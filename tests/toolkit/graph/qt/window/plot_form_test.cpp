@@ -33,7 +33,7 @@ TEST_F(PlotFormTest, CreationListsTheActiveCurvesInLegendAndMenu) {
     ASSERT_EQ(form.LegendEntries().size(), 5u);
     ASSERT_EQ(form.CurveActions().size(), 5u);
     EXPECT_EQ(form.PlotMenu()->actions().size(), 14 + 5);
-    EXPECT_EQ(form.CurveActions()[2]->text(), QString("Dia=5 ft"));
+    EXPECT_EQ(form.CurveActions()[2]->text(), QString("&3 Dia=5 ft")); // numbered: its accelerator
     EXPECT_EQ(form.CurveActions()[2]->data().toInt(), 2);
     EXPECT_EQ(form.LegendText(0), "Dia=3 ft *");
     // The legend sits in the plot's freest corner: the capacity curves run down to the
@@ -257,7 +257,7 @@ TEST_F(PlotFormTest, LegendNamesRefuseAnEmptyNameAndApplyOnOk) {
     form.EditLegendNames();
     EXPECT_EQ(graph.Curves[2].Name, "Shaft C");
     EXPECT_EQ(form.LegendEntries()[2].text, "Shaft C");
-    EXPECT_EQ(form.CurveActions()[2]->text(), QString("Shaft C"));
+    EXPECT_EQ(form.CurveActions()[2]->text(), QString("&3 Shaft C"));
 }
 
 TEST_F(PlotFormTest, DeactivatingCurveTwoOfFiveLeavesFourEntriesAndItems) {
