@@ -11,12 +11,8 @@ std::string ReplaceExtension(const std::string& fileName, const std::string& ext
 }
 
 std::string RunControlText(const std::string& document) {
-    std::string text;
-    for (const std::string& line :
-         {std::string(kProgramVersion), document, ReportFileName(document), PlotFileName(document),
-          RunNotesFileName(document)})
-        text += line + "\r\n";
-    return text;
+    return runControlText(kProgramVersion, document, ReportFileName(document),
+                          PlotFileName(document), RunNotesFileName(document));
 }
 
 std::string FolderOf(const std::string& fileName) {

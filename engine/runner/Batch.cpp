@@ -4,6 +4,7 @@
 #include "NullStream.h"
 #include "ReturnCodes.h"
 #include "VorlanVersion.h"
+#include "vorlan/RunFileNames.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,8 +28,8 @@ DocumentOutcome analyseDocument(const fs::path& document, bool details, std::ost
     const auto beside = [&](const char* extension) {
         return fs::path(document).replace_extension(extension).string();
     };
-    const engine::RunFileNames names{kVersionText, document.string(), beside(".vro"),
-                                     beside(".vrp"), beside(".vrr")};
+    const engine::RunFileNames names{kVersionText, document.string(), beside(kReportExtension),
+                                     beside(kPlotExtension), beside(kRunNotesExtension)};
     engine::NullOutputStream noConsole;
     engine::EmptyInputStream noAnswers;
     std::ostringstream errors;

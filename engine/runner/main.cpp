@@ -18,6 +18,7 @@
 #include "StudyRun.h"
 #include "VorlanVersion.h"
 #include "vorlan/Exports.h"
+#include "vorlan/RunFileNames.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -52,7 +53,8 @@ RunFiles filesBeside(const fs::path& document) {
     const auto beside = [&](const char* extension) {
         return fs::path(document).replace_extension(extension);
     };
-    return {document, beside(".vro"), beside(".vrp"), beside(".vrr")};
+    return {document, beside(vorlan::kReportExtension), beside(vorlan::kPlotExtension),
+            beside(vorlan::kRunNotesExtension)};
 }
 
 fs::path ownFolder() {
@@ -73,10 +75,8 @@ fs::path enginePath() {
 
 bool writeNamesFile(const fs::path& path, const RunFiles& files) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line :
-         {std::string(kVersionText), files.input.string(), files.report.string(),
-          files.plot.string(), files.notes.string()})
-        out << line << "\r\n";
+    out << vorlan::runControlText(kVersionText, files.input.string(), files.report.string(),
+                                  files.plot.string(), files.notes.string());
     out.close();
     return !out.fail();
 }
@@ -107,7 +107,7 @@ int runThroughLibrary(const fs::path& document, const RunnerOptions& options,
     }
 
     std::error_code fsError;
-    const fs::path namesPath = folder / "names.dat";
+    const fs::path namesPath = folder / vorlan::kRunControlFileName;
     if (!writeNamesFile(namesPath, files)) {
         std::cerr << "vorlan-run: cannot write " << namesPath.string() << "\n";
         return kExitNoDocument;

@@ -35,6 +35,10 @@ Mode modeFor(bool wanted) {
 // pass's text is kept: the passes write to nothing and the last one's input is kept, to
 // write its text again, byte for byte, when the run is over (one pass more instead of
 // the text of every pass).
+// The room reserved for a long output text (TextBuffer::reserve): the report and the plot
+// data of a run of many diameters with load-settlement curves are a few hundred kilobytes.
+constexpr std::size_t kRoomForLongText = std::size_t{1} << 20;
+
 class LastPassLoadTransfer : public LoadTransferFile {
 public:
     explicit LastPassLoadTransfer(bool wanted) : wanted_(wanted) {}
@@ -51,10 +55,12 @@ public:
         return nowhere_;
     }
     void close() override {}
+    bool keepsPassText() const override { return false; }
     bool started() const { return started_; }
     std::string text() const {
         if (!started_ || !last_) return {};
         TextStream tz;
+        tz.buffer().reserve(kRoomForLongText);
         TextStream report(Mode::Discard), notes(Mode::Discard);
         runLoadSettlementPass(*last_, {report, notes, tz});
         return tz.takeText();
@@ -300,6 +306,8 @@ AnalysisResult analyseStream(std::istream* input, const std::string& inputError,
     TextStream plot(modeFor(options.plotData));
     TextStream notes(Mode::Keep); // its messages are always wanted
     TextStream noConsole(Mode::Discard);
+    report.buffer().reserve(kRoomForLongText);
+    plot.buffer().reserve(kRoomForLongText);
     LastPassLoadTransfer loadTransfer(options.loadTransfer);
     RunStreams streams{input,       inputError, report,
                        plot,        notes,      console != nullptr ? *console : noConsole,

@@ -4,6 +4,7 @@
 #include "EngineApi.h"
 #include "ReturnCodes.h"
 #include "RunFiles.h"
+#include "vorlan/RunFileNames.h"
 
 #include <cerrno>
 #include <fstream>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 int32_t runEngineEntry(int32_t argument, const EntryEnvironment& env) {
     if (argument != kRunArgument) return kWrongArgument;
 
-    const fs::path namesPath = env.workingDirectory / "names.dat";
+    const fs::path namesPath = env.workingDirectory / kRunControlFileName;
     std::optional<RunFileNames> names;
     {
         errno = 0;

@@ -44,6 +44,12 @@ public:
 
     Mode mode() const { return mode_; }
     void clear();
+    // Room for `bytes` of text made at once. A text that grows step by step is copied into
+    // fresh memory at every step, and each fresh page costs the system a fault when it is
+    // first written; room reserved but never written costs nothing.
+    void reserve(std::size_t bytes) {
+        if (mode_ == Mode::Keep) text_.reserve(bytes);
+    }
     const std::string& text() const { return text_; }
     // The whole text, moved out of the buffer, which is left empty.
     std::string takeText();

@@ -23,6 +23,7 @@ int32_t Run::execute() {
     CapacityDriver driver(
         problem_, profile_,
         DriverStreams{report_, console_, notes_, streams_.plot, streams_.loadTransfer, observer_});
+    driver.usePassThreads(threads_);
     errorIndicator = driver.run();
     passes_ = driver.passes();
     mostEfficient_ = driver.mostEfficient();

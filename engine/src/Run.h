@@ -41,6 +41,8 @@ public:
 
     // An observer of every step and every QB of the passes (none by default).
     void observe(CalculationObserver* observer) { observer_ = observer; }
+    // Which threads make the passes (CapacityDriver::usePassThreads).
+    void usePassThreads(PassThreads threads) { threads_ = threads; }
 
     // What the capacity driver left once execute() has run: its passes and the most
     // efficient shaft (programs read the results as data from here).
@@ -62,6 +64,7 @@ private:
     std::vector<PassSummary> passes_;
     MostEfficientShaft mostEfficient_;
     CalculationObserver* observer_ = nullptr;
+    PassThreads threads_ = PassThreads::Automatic;
 };
 
 } // namespace vorlan::engine

@@ -22,6 +22,9 @@ public:
     // Starts the pass of this input. A file that keeps only the last pass may take the
     // input instead of the text and write that pass's text from it when asked.
     virtual std::ostream& startPass(const LoadSettlementInput&) { return start(); }
+    // False when the text written after startPass is not kept (a pass made on another
+    // thread then need not format it).
+    virtual bool keepsPassText() const { return true; }
 };
 
 class DiskLoadTransferFile : public LoadTransferFile {

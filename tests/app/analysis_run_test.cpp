@@ -31,11 +31,7 @@ class AnalysisRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousFolder_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("vorlan-run-test-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = scratch_.path();
         fs::copy_file(fs::path(VORLAN_EXAMPLES) / "pier4.vrd", document());
         ASSERT_TRUE(
             graphs.commands.OpenDocument(document().string(), model::DocumentLayout::Current));
@@ -47,7 +43,6 @@ protected:
     }
     void TearDown() override {
         fs::current_path(previousFolder_);
-        fs::remove_all(folder_);
         unsetenv("VORLAN_FAKE_RESULT");
     }
     fs::path document() const { return folder_ / "pier4.vrd"; }
@@ -65,6 +60,7 @@ protected:
     AnalysisRun run{graphs.commands, graphs.graphs, graphs.messages};
     platform::CountingBusyIndicator cursor;
     int graphsReplaced = 0;
+    testing::TemporaryFolder scratch_{"vorlan-run-test-"};
     fs::path folder_;
     fs::path previousFolder_;
 };

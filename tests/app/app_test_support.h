@@ -4,6 +4,7 @@
 #include "DocumentCommands.h"
 #include "MessageService.h"
 #include "ResultGraphs.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -63,27 +64,17 @@ inline std::string plotBlockText(int diameterCount, int rowCount, int curveCount
     return text;
 }
 
+using test_support::TemporaryFolder;
+
 // A file in a fresh temporary folder, removed with it.
 class TemporaryFile {
 public:
-    TemporaryFile(const std::string& name, const std::string& text) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vorlan-app-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr) << "no temporary folder";
-        folder_ = made != nullptr ? made : std::filesystem::temp_directory_path().string();
-        path_ = (std::filesystem::path(folder_) / name).string();
-        std::ofstream(path_, std::ios::binary) << text;
-    }
-    ~TemporaryFile() {
-        std::error_code ignored;
-        if (folder_ != std::filesystem::temp_directory_path().string())
-            std::filesystem::remove_all(folder_, ignored);
-    }
+    TemporaryFile(const std::string& name, const std::string& text)
+        : path_(folder_.write(name, text)) {}
     const std::string& path() const { return path_; }
 
 private:
-    std::string folder_;
+    TemporaryFolder folder_{"vorlan-app-"};
     std::string path_;
 };
 

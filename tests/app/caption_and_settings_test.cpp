@@ -3,6 +3,7 @@
 #include "ProgramSettings.h"
 #include "SettingsService.h"
 #include "app/RunFiles.h"
+#include "app_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,8 @@ TEST(RunFiles, ExtensionsOfTheLastComponentAndTheRunControlText) {
 
 TEST(InstalledFiles, EngineBesideTheProgramFirstThenTheLibraryFolder) {
     namespace fs = std::filesystem;
-    const fs::path prefix = fs::temp_directory_path() / "vorlan-installed-test";
-    fs::remove_all(prefix);
+    const testing::TemporaryFolder folder("vorlan-installed-test-");
+    const fs::path& prefix = folder.path();
     fs::create_directories(prefix / "bin");
     fs::create_directories(prefix / "lib" / "vorlan");
     const std::string bin = (prefix / "bin").string();
@@ -132,7 +133,6 @@ TEST(InstalledFiles, EngineBesideTheProgramFirstThenTheLibraryFolder) {
               (prefix / "share" / "doc" / "vorlan" / "technical-manual.html").string());
     EXPECT_EQ(ManualFile(bin, Manual::User),
               (prefix / "share" / "doc" / "vorlan" / "user-manual" / "index.html").string());
-    fs::remove_all(prefix);
 }
 
 } // namespace

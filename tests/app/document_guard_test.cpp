@@ -22,14 +22,9 @@ using platform::LockFile;
 class DocumentGuardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("vorlan-guard-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = scratch_.path();
         fs::copy_file(fs::path(VORLAN_EXAMPLES) / "pier4.vrd", document());
     }
-    void TearDown() override { fs::remove_all(folder_); }
     std::string document() const { return (folder_ / "pier4.vrd").string(); }
     std::string lockPath() const { return (folder_ / "test.lock").string(); }
     void writeLock(const std::string& path, long pid, const std::string& host) {
@@ -43,6 +38,7 @@ protected:
         return child;
     }
 
+    testing::TemporaryFolder scratch_{"vorlan-guard-"};
     fs::path folder_;
 };
 

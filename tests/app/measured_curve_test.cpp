@@ -77,14 +77,11 @@ TEST(MeasuredLoadTestFile, AMalformedLineIsNamedWithItsFile) {
 class MeasuredCurveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("vorlan-measured-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
+        folder = scratch.path();
         fixture.open("plot_one_diameter.vrd");
         ASSERT_TRUE(fixture.graphs.LoadPlotFile(testing::fixture("plot_one_diameter.vrp"), true));
         document = (folder / "pier4.vrd").string();
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string write(const std::string& name, const std::string& text) {
         const auto path = folder / name;
@@ -95,6 +92,7 @@ protected:
         return AddMeasuredCurve(fixture.graphs, document, {files, settings, fixture.messages});
     }
 
+    testing::TemporaryFolder scratch{"vorlan-measured-"};
     std::filesystem::path folder;
     std::string document;
     GraphsOverDocument fixture;

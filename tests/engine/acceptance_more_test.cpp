@@ -4,6 +4,7 @@
 // numbers come from an independent calculation of the method formulas
 // (tests/engine/reference/vorlan_reference.py); one value of each test is worked out in its
 // comment.
+#include "ReportTables.h"
 #include "ReturnCodes.h"
 #include "scratch_run.h"
 
@@ -20,36 +21,9 @@ namespace {
 
 using testing::ScratchRun;
 
-using Rows = std::map<double, std::vector<double>>;
+using Rows = test_support::CapacityRows;
 
-// The rows of the first capacity table of a report, by length. Warnings written between the
-// rows (the gravel blow-count warning) are skipped; the table ends at the next block.
-Rows firstTable(const std::string& report) {
-    Rows rows;
-    auto at = report.find("LENGTH  VOLUME");
-    if (at == std::string::npos) {
-        return rows;
-    }
-    at = report.find('\n', report.find('\n', at) + 1) + 1; // past the two heading lines
-    std::istringstream in(report.substr(at));
-    for (std::string line; std::getline(in, line);) {
-        if (line.find("LOAD SETTLEMENT") != std::string::npos ||
-            line.find("RESULT FROM") != std::string::npos ||
-            line.find("DRILLED SHAFT INFORMATION") != std::string::npos ||
-            line.find("MOST EFFICIENT") != std::string::npos) {
-            break;
-        }
-        std::istringstream fields(line);
-        std::vector<double> values;
-        for (double v; fields >> v;) {
-            values.push_back(v);
-        }
-        if (values.size() == 8 && fields.eof()) {
-            rows[values[0]] = values;
-        }
-    }
-    return rows;
-}
+using test_support::firstTable;
 
 // Compares the seven printed values after the length; `step` is the last printed digit
 // (0.01 for English columns, 0.1 for the SI forces and volumes).

@@ -1,12 +1,12 @@
 // Capacity tables of whole runs checked against calculations made by hand from the
 // method formulas (the arithmetic is in the comments), through the real library.
+#include "ReportTables.h"
 #include "ReturnCodes.h"
 #include "scratch_run.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,28 +15,7 @@ namespace {
 
 using testing::ScratchRun;
 
-// The rows of the first capacity table of a report (the first diameter), by length.
-std::map<double, std::vector<double>> firstTable(const std::string& report) {
-    std::map<double, std::vector<double>> rows;
-    auto at = report.find("LENGTH  VOLUME");
-    if (at == std::string::npos) {
-        return rows;
-    }
-    at = report.find('\n', report.find('\n', at) + 1) + 1; // past the two heading lines
-    std::istringstream in(report.substr(at));
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::vector<double> values;
-        for (double v; fields >> v;) {
-            values.push_back(v);
-        }
-        if (values.size() != 8) {
-            break; // the table ends at its first blank line
-        }
-        rows[values[0]] = values;
-    }
-    return rows;
-}
+using test_support::firstTable;
 
 void expectRow(const std::map<double, std::vector<double>>& rows, double length,
                const std::vector<double>& expected) {

@@ -1,6 +1,7 @@
 // Helpers shared by the engine tests: a run held entirely in memory, and file access.
 #pragma once
 
+#include "FileText.h"
 #include "LocalTime.h"
 #include "Run.h"
 #include "RunFiles.h"
@@ -18,12 +19,7 @@ inline LocalTime fixedStart() {
     return {2012, 3, 7, 9, 5, 31};
 }
 
-inline std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::fileText;
 
 // One run over an input text, with every output captured.
 struct MemoryRun {

@@ -1,62 +1,12 @@
-// A scratch folder for tests that run the engine on files: made empty under the system's
-// temporary folder and removed with everything in it at the end of the test.
+// A scratch folder for tests that run the engine on files (tests/support/TemporaryFolder.h):
+// made empty under the system's temporary folder and removed with everything in it at the end
+// of the test.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <set>
-#include <string>
-#include <system_error>
+#include "TemporaryFolder.h"
 
 namespace vorlan::engine::testing {
 
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const char* prefix = "vorlan-test-") : path_(makeFolder(prefix)) {}
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-    // Writes `text` as the file `name` and returns its full path.
-    std::string write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-        return (path_ / name).string();
-    }
-    // Copies the file `from` in as `name` and returns its full path.
-    std::string copy(const std::string& from, const std::string& name) const {
-        std::filesystem::copy_file(from, path_ / name);
-        return (path_ / name).string();
-    }
-    std::set<std::string> listing() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    // A new empty folder under the system's temporary folder, named `prefix` and a random
-    // number (made by this call alone: an existing folder is never taken).
-    static std::filesystem::path makeFolder(const char* prefix) {
-        std::error_code error;
-        const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-        std::random_device seed;
-        std::mt19937_64 random(seed());
-        for (int attempt = 0; attempt < 100 && !error; ++attempt) {
-            const std::filesystem::path folder =
-                temporary / (prefix + std::to_string(random() % 1000000000u));
-            if (std::filesystem::create_directory(folder, error)) return folder;
-        }
-        return {};
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TemporaryFolder;
 
 } // namespace vorlan::engine::testing

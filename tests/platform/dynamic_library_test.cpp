@@ -1,4 +1,5 @@
 #include "DynamicLibrary.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,8 @@ TEST(DynamicLibrary, ANewFileNameClosesTheOpenLibrary) {
 }
 
 TEST(DynamicLibrary, AnyLoadingFailureLeavesItNotOpenAndProceduresRaiseNotOpen) {
-    const auto folder = std::filesystem::temp_directory_path() / "vorlan-dynlib-test";
-    std::filesystem::create_directories(folder);
+    const test_support::TemporaryFolder scratch("vorlan-dynlib-test-");
+    const auto& folder = scratch.path();
     const auto notALibrary = folder / "text.so";
     std::ofstream(notALibrary) << "not a library\n";
     for (const std::string& path : {std::string("/no/such/folder/Vorlan2012_DLL.so"),
@@ -60,7 +61,6 @@ TEST(DynamicLibrary, AnyLoadingFailureLeavesItNotOpenAndProceduresRaiseNotOpen) 
             EXPECT_NE(dynamic_cast<const EDLLNotOpenError*>(&error), nullptr);
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(DynamicLibrary, TheErrorTreeCarriesTheFixedMessages) {

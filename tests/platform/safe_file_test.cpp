@@ -1,6 +1,8 @@
 // Files written whole or not at all: the old file survives a killed writer, a write that
 // fails for want of room, and a refusal; a written file keeps the old one's permissions.
+#include "FileText.h"
 #include "SafeFile.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+using test_support::fileText;
 
 class SafeFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("vorlan-safe-file-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = scratch_.path();
         std::ofstream(file(), std::ios::binary) << old_;
     }
+    // the folder made writable again for its removal
     void TearDown() override {
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
     }
     fs::path file() const { return folder_ / "pier.vrd"; }
     // Only the document: no temporary file is left behind.
@@ -50,6 +45,7 @@ protected:
         EXPECT_EQ(entries, 1);
     }
 
+    test_support::TemporaryFolder scratch_{"vorlan-safe-file-"};
     fs::path folder_;
     const std::string old_ = "Pier 4 north\r\n1 \r\n";
 };
@@ -58,7 +54,7 @@ TEST_F(SafeFileTest, ReplacesTheContentAndKeepsThePermissions) {
     fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     std::string reason;
     ASSERT_TRUE(WriteFileWhole(file().string(), "new text\r\n", reason)) << reason;
-    EXPECT_EQ(readAll(file()), "new text\r\n");
+    EXPECT_EQ(fileText(file()), "new text\r\n");
     EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     expectOnlyTheFile();
@@ -70,7 +66,7 @@ TEST_F(SafeFileTest, ALinkKeepsPointingAtTheFileItNames) {
     std::string reason;
     ASSERT_TRUE(WriteFileWhole(link.string(), "through the link", reason)) << reason;
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(readAll(file()), "through the link");
+    EXPECT_EQ(fileText(file()), "through the link");
 }
 
 TEST_F(SafeFileTest, RefusalsNameTheReasonAndLeaveTheOldFile) {
@@ -88,7 +84,7 @@ TEST_F(SafeFileTest, RefusalsNameTheReasonAndLeaveTheOldFile) {
         EXPECT_EQ(reason, "Permission denied");
         fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
     }
-    EXPECT_EQ(readAll(file()), old_);
+    EXPECT_EQ(fileText(file()), old_);
     expectOnlyTheFile();
 }
 
@@ -109,7 +105,7 @@ TEST_F(SafeFileTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(readAll(file()), old_);
+    EXPECT_EQ(fileText(file()), old_);
     expectOnlyTheFile();
 }
 
@@ -130,7 +126,7 @@ TEST_F(SafeFileTest, AWriterKilledInTheMiddleLeavesAWholeFile) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const std::string now = readAll(file());
+        const std::string now = fileText(file());
         EXPECT_TRUE(now == old_ || now == big) << "attempt " << attempt << ": " << now.size();
         if (now == old_) ++oldSeen;
         // the killed writer's temporary file may stay; it never takes the file's place

@@ -9,6 +9,7 @@
 #include "MainForm.h"
 #include "MessageService.h"
 #include "SettingsService.h"
+#include "TemporaryFolder.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,11 +56,7 @@ protected:
     void SetUp() override {
         ensureApplication();
         previousFolder_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("vorlan-main-test-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = scratch_.path();
         fs::copy_file(fs::path(VORLAN_EXAMPLES) / "pier4.vrd", pier4());
         services.messages = &messages;
         services.dialogs = &dialogs;
@@ -76,7 +73,6 @@ protected:
     void TearDown() override {
         form.reset();
         fs::current_path(previousFolder_);
-        fs::remove_all(folder_);
     }
     // Makes the window (after the test has set the services up) and starts it.
     TMainForm& start(const std::vector<std::string>& arguments = {}) {
@@ -115,6 +111,7 @@ protected:
     std::unique_ptr<TMainForm> form;
     std::vector<std::string> shownDialogTitles;
     std::vector<std::string> shownDialogTexts;
+    test_support::TemporaryFolder scratch_{"vorlan-main-test-"};
     fs::path folder_;
     fs::path previousFolder_;
 };

@@ -4,6 +4,7 @@
 // keeps the document's name, and a run that could not write its results says so.
 #include "AnalysisRun.h"
 #include "DocumentGuard.h"
+#include "FileText.h"
 #include "LockFile.h"
 #include "RunMessages.h"
 #include "main_form_fixture.h"
@@ -19,16 +20,13 @@ namespace {
 
 using platform::ConfirmationAnswer;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+using test_support::fileText;
 
 // The title line of a document replaced by another program, same length as before so that
 // only the time and the bytes tell (a change within the file system's time step is seen
 // too).
 void editTitleElsewhere(const fs::path& document, const std::string& title) {
-    std::string text = readAll(document);
+    std::string text = fileText(document);
     text.replace(0, text.find("\r\n"), title);
     std::ofstream(document, std::ios::binary | std::ios::trunc) << text;
 }
@@ -40,7 +38,7 @@ TEST_F(MainFormGuardTest, ASaveOverADocumentChangedElsewhereAsksFirst) {
     form->Document().Title = "Edited here";
     form->SetModified(true);
     editTitleElsewhere(pier4(), "Edited there");
-    const std::string theirs = readAll(pier4());
+    const std::string theirs = fileText(pier4());
 
     // Cancel: nothing is written, this window keeps its edits
     messages.QueueChoice(2);
@@ -48,21 +46,21 @@ TEST_F(MainFormGuardTest, ASaveOverADocumentChangedElsewhereAsksFirst) {
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].kind, platform::ShownMessage::Kind::Choice);
     EXPECT_EQ(messages.Shown()[0].message, DocumentChangedMessage(pier4().string()));
-    EXPECT_EQ(readAll(pier4()), theirs);
+    EXPECT_EQ(fileText(pier4()), theirs);
     EXPECT_TRUE(form->Modified());
 
     // a run saves first: it asks as well and, cancelled, does not run
     messages.Clear();
     messages.QueueChoice(2);
     EXPECT_NE(form->CompRunClick().outcome, RunOutcome::Completed);
-    EXPECT_EQ(readAll(pier4()), theirs);
+    EXPECT_EQ(fileText(pier4()), theirs);
     EXPECT_FALSE(fs::exists(file("pier4.vro")));
 
     // Overwrite: this window's document replaces theirs, and the next save asks nothing
     messages.Clear();
     messages.QueueChoice(0);
     EXPECT_TRUE(form->FileSaveClick());
-    EXPECT_EQ(readAll(pier4()).substr(0, 11), "Edited here");
+    EXPECT_EQ(fileText(pier4()).substr(0, 11), "Edited here");
     messages.Clear();
     EXPECT_TRUE(form->FileSaveClick());
     EXPECT_TRUE(messages.Shown().empty());
@@ -78,7 +76,7 @@ TEST_F(MainFormGuardTest, ReloadTakesTheDocumentFromDiskAfterTheSaveQuestion) {
     messages.QueueAnswer(ConfirmationAnswer::Yes);
     dialogs.QueueFile(file("mine.vrd").string());
     EXPECT_FALSE(form->FileSaveClick());
-    EXPECT_EQ(readAll(file("mine.vrd")).substr(0, 11), "Edited here");
+    EXPECT_EQ(fileText(file("mine.vrd")).substr(0, 11), "Edited here");
     EXPECT_EQ(form->Document().FileName, pier4().string());
     EXPECT_EQ(form->Document().Title.substr(0, 12), "Edited there");
     EXPECT_FALSE(form->Modified());
@@ -150,7 +148,7 @@ TEST_F(MainFormGuardTest, ResultsThatCouldNotBeWrittenAreMarkedAsAnEarlierRunsRe
     start({pier4().string()});
     ASSERT_EQ(form->CompRunClick().engineResult, 0);
     ASSERT_TRUE(form->PlotDataLoaded());
-    const std::string oldReport = readAll(file("pier4.vro"));
+    const std::string oldReport = fileText(file("pier4.vro"));
     ASSERT_NE(form->ReportWindow(), nullptr); // the clean run's report
     form->ReportWindow()->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,7 +165,7 @@ TEST_F(MainFormGuardTest, ResultsThatCouldNotBeWrittenAreMarkedAsAnEarlierRunsRe
     EXPECT_EQ(shown(), std::vector<std::string>{CompletionMessage(kResultsNotWritten)});
     flushDeletes();
     EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty()); // the old graphs' windows closed
-    EXPECT_EQ(readAll(file("pier4.vro")), oldReport);        // nothing deleted
+    EXPECT_EQ(fileText(file("pier4.vro")), oldReport);        // nothing deleted
 
     messages.Clear();
     form->CompOutputClick();

@@ -2,6 +2,7 @@
 #include "../../platform/qt/GuiTestApplication.h"
 
 #include "ResultPictures.h"
+#include "TemporaryFolder.h"
 
 #include <QImage>
 
@@ -39,8 +40,8 @@ QImage drawn(TGraphPlot& graph, const fs::path& folder, const std::string& prefi
 
 TEST(ResultPictures, RunWithMoreThanTwentyDiametersDrawsTheFirstTwenty) {
     ensureGuiApplication();
-    const fs::path folder =
-        fs::temp_directory_path() / ("vorlan-result-pictures-" + std::to_string(std::rand()));
+    const vorlan::test_support::TemporaryFolder scratch("vorlan-result-pictures-");
+    const fs::path& folder = scratch.path();
     TGraphPlot twenty;
     diagonalCurves(twenty, 20);
     TGraphPlot twentyFive;
@@ -57,8 +58,6 @@ TEST(ResultPictures, RunWithMoreThanTwentyDiametersDrawsTheFirstTwenty) {
     EXPECT_TRUE(twentyFive.Curves[21].Active);
     EXPECT_FALSE(twentyFive.Curves[22].Active);
     EXPECT_TRUE(twentyFive.Curves[24].Active);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 } // namespace

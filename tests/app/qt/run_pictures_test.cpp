@@ -1,5 +1,7 @@
 // The pictures of a run from the command line: vorlan-plots over documents and plot data files
 // of real runs, and the runner's --plots, run as the programs they are.
+#include "TemporaryFolder.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -48,23 +50,7 @@ std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vorlan-pictures-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr);
-        path_ = made != nullptr ? made : "";
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using ScratchFolder = vorlan::test_support::TemporaryFolder;
 
 std::vector<std::string> pngFiles(const fs::path& folder) {
     std::vector<std::string> names;

@@ -1,5 +1,6 @@
 #include "GuiTestApplication.h"
 #include "PictureFile.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,8 @@ TEST(PictureFile, BmpHeaderFieldsAndPixelOrder) {
 
 TEST(PictureFile, WrittenFilesReadBack) {
     ensureGuiApplication();
-    const auto folder = std::filesystem::temp_directory_path() / "vorlan-picture-file-test";
-    std::filesystem::create_directories(folder);
+    const vorlan::test_support::TemporaryFolder scratch("vorlan-picture-file-test-");
+    const auto& folder = scratch.path();
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(qRgb(0, 128, 0));
     std::string error;
@@ -75,7 +76,6 @@ TEST(PictureFile, WrittenFilesReadBack) {
         EXPECT_EQ(back.pixel(39, 19), qRgb(0, 128, 0));
         EXPECT_EQ(back.dotsPerMeterX(), 3780); // 96 / 0.0254
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(PictureFile, UnwritablePathIsReportedWithItsName) {

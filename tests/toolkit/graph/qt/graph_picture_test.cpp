@@ -1,5 +1,6 @@
 #include "../../../platform/qt/GuiTestApplication.h"
 #include "GraphPicture.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,8 @@ TEST(GraphPicture, SavedBmpHasTheRequestedPixelSize) {
     ensureGuiApplication();
     TGraphPlot graph;
     fillCapacityGraph(graph);
-    const auto path = std::filesystem::temp_directory_path() / "vorlan-graph-picture-test.bmp";
+    const vorlan::test_support::TemporaryFolder folder("vorlan-graph-picture-test-");
+    const auto path = folder.path() / "graph.bmp";
     std::string error;
     ASSERT_TRUE(saveGraphPicture(graph, {6, 4, 72}, PictureFormat::Bmp, path.string(), error))
         << error;
@@ -109,7 +111,6 @@ TEST(GraphPicture, SavedBmpHasTheRequestedPixelSize) {
     EXPECT_EQ(header[18] | header[19] << 8, 432);
     EXPECT_EQ(header[22] | header[23] << 8, 288);
     EXPECT_EQ(std::filesystem::file_size(path), 54u + 432u * 3u * 288u);
-    std::filesystem::remove(path);
 }
 
 TEST(GraphPicture, UnusableSizesAreRefusedWithAMessage) {

@@ -4,6 +4,7 @@
 #include "PlotForm.h"
 #include "PlotFormTestSupport.h"
 #include "SaveAttributesDialog.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,9 @@ class PlotFormOutputTest : public PlotFormFixture {
 protected:
     void SetUp() override {
         PlotFormFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("vorlan-plot-output-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
+        folder = scratch.path();
         fillCapacityGraph(graph, 4);
         graph.ShowLayers = true;
-    }
-    void TearDown() override {
-        PlotFormFixture::TearDown();
-        std::filesystem::remove_all(folder);
     }
 
     // Save To Disk with the file name given and the Save Attributes dialog answered by
@@ -78,6 +73,7 @@ protected:
         EXPECT_EQ(window.PixelsPerInchX(), window.logicalDpiX());
     }
 
+    vorlan::test_support::TemporaryFolder scratch{"vorlan-plot-output-"};
     std::filesystem::path folder;
 };
 
