@@ -206,7 +206,8 @@ bool AddMeasuredCurve(ResultGraphs& graphs, const std::string& documentFile,
     options.filter = "Load test (*.csv;*.txt;*.dat)|*.csv;*.txt;*.dat|All Files(*.*)|*.*";
     const auto kept = MeasuredCurveFileOf(services.settings, documentFile);
     const std::string folder = FolderOf(documentFile);
-    options.initialFile = kept ? *kept : folder.empty() ? std::string() : folder + "/";
+    // a folder given as the file name would show the folder's name in the name field
+    if (kept) options.initialFile = *kept;
     options.initialFolder = folder;
     int filterIndex = 1;
     const auto chosen = services.files.ChooseFileToOpen(options, filterIndex);

@@ -89,8 +89,15 @@ QStringList QtNameFilters(const std::string& filter) {
     QStringList filters;
     for (const auto& [description, pattern] : SplitFileFilter(filter)) {
         QString name = FromProgramText(description);
-        // Qt reads the patterns from the parentheses of the description.
-        if (!name.contains('(')) name += " (" + FromProgramText(pattern) + ")";
+        // Qt reads the patterns from the last parentheses of the description, separated by
+        // blanks; the Windows filter separates them by semicolons ("*.csv;*.txt"), which Qt
+        // takes as one pattern that matches no file.
+        const QString patterns = FromProgramText(pattern).replace(';', ' ');
+        const auto open = name.lastIndexOf('(');
+        if (open >= 0 && name.endsWith(')'))
+            name = name.left(open) + "(" + patterns + ")";
+        else
+            name += " (" + patterns + ")";
         filters << name;
     }
     return filters;

@@ -109,7 +109,8 @@ TEST_F(MeasuredCurveTest, ThePointsJoinTheLoadSettlementGraphsWithTheirOwnMarker
     EXPECT_TRUE(fixture.messages.Shown().empty());
     // The dialog started in the document's folder.
     ASSERT_EQ(files.Requests().size(), 1u);
-    EXPECT_EQ(files.Requests()[0].options.initialFile, folder.string() + "/");
+    EXPECT_EQ(files.Requests()[0].options.initialFolder, folder.string());
+    EXPECT_EQ(files.Requests()[0].options.initialFile, "");
     for (TGraphPlot* graph : {&g.pltAxial, &g.pltCombinedSettle}) {
         SCOPED_TRACE(graph->Caption);
         ASSERT_EQ(graph->CurveCount(), graph == &g.pltAxial ? computed + 1 : 4);

@@ -14,6 +14,7 @@
 #include "main_form_fixture.h"
 
 #include <QAction>
+
 #include <QClipboard>
 #include <QFontInfo>
 #include <QMenuBar>
@@ -29,6 +30,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+
+#include <fstream>
 
 namespace vorlan::app::testing {
 namespace {
@@ -245,6 +248,26 @@ TEST_F(MainFormTest, TheAboutBoxShowsVersionDatesAndAddress) {
     EXPECT_NE(text.find(TAboutBox::ReleaseDateText().toStdString()), std::string::npos);
     EXPECT_EQ(TAboutBox::ReleaseDateText(),
               QLocale().toString(QDate(2012, 12, 10), QLocale::ShortFormat));
+}
+
+TEST_F(MainFormTest, AMeasuredCurveAddedWhileTheGraphIsOpenShowsInItsReopenedWindow) {
+    start({pier4().string()});
+    ASSERT_EQ(form->CompRunClick().outcome, RunOutcome::Completed);
+    toolkit::TGraphPlot& axial = form->Graphs().pltAxial;
+    form->ShowGraph(axial);
+    const int computed = axial.CurveCount();
+    std::ofstream(file("load test.csv")) << "Load,Movement\n0,0\n40,0.05\n80,0.2\n";
+    dialogs.QueueFile(file("load test.csv").string());
+    form->AddMeasuredCurveClick();
+    // the old window goes on the next turn of the event loop; the new one must stay
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    toolkit::TPlotForm* plot = toolkit::GraphWindowOf(axial);
+    ASSERT_NE(plot, nullptr);
+    auto* window = qobject_cast<QMdiSubWindow*>(plot->parentWidget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(form->MdiArea()->subWindowList().contains(window));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(axial.CurveCount(), computed + 1);
 }
 
 } // namespace

@@ -41,6 +41,10 @@ TEST(QtFileDialogs, FiltersKeepTheirPatternsForQt) {
     EXPECT_EQ(QtNameFilters("Vorlan 2012(*.vrd)|*.vrd|All Files(*.*)|*.*"),
               (QStringList{"Vorlan 2012(*.vrd)", "All Files(*.*)"}));
     EXPECT_EQ(QtNameFilters("Documents|*.vrd"), QStringList{"Documents (*.vrd)"});
+    // several patterns: Qt wants blanks between them, or it lists no file at all
+    EXPECT_EQ(QtNameFilters("Load test (*.csv;*.txt;*.dat)|*.csv;*.txt;*.dat|All Files(*.*)|*.*"),
+              (QStringList{"Load test (*.csv *.txt *.dat)", "All Files(*.*)"}));
+    EXPECT_EQ(QtNameFilters("Tables|*.csv;*.txt"), QStringList{"Tables (*.csv *.txt)"});
 }
 
 TEST(DroppedFiles, LocalFilesInOrderAndNothingElse) {

@@ -553,10 +553,10 @@ TPlotForm* GraphWindowOf(const TGraphPlot& graph) {
 void CloseGraphWindow(const TGraphPlot& graph) {
     TPlotForm* form = GraphWindowOf(graph);
     if (form == nullptr) return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-        sub->close();
-    else
-        form->close();
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    // A closed window is deleted only on the next turn of the event loop: forgotten now, so
+    // that a graph shown again at once gets a window of its own and not the dying one.
+    if (sub != nullptr ? sub->close() : form->close()) openWindows().erase(&graph);
 }
 
 } // namespace vorlan::toolkit
