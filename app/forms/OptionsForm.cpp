@@ -82,9 +82,19 @@ void TDlgOptions::BtnBrowseClick() {
         EdtWord->setText(QString::fromStdString(*chosen));
 }
 
+QString ProgramFileFilter(bool windows) {
+    return windows ? QStringLiteral("Programs (*.exe *.com);;All Files (*)")
+                   : QStringLiteral("Programs (*);;All Files (*)");
+}
+
 std::optional<std::string> QtProgramChooser::ChooseProgram(const std::string& startPath) {
+#ifdef Q_OS_WIN
+    constexpr bool windows = true;
+#else
+    constexpr bool windows = false;
+#endif
     QFileDialog dialog(parent_, QString(), QString::fromStdString(startPath),
-                       "Programs (*.exe *.com);;All Files (*)");
+                       ProgramFileFilter(windows));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (!startPath.empty()) dialog.selectFile(QString::fromStdString(startPath));

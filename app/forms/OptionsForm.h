@@ -36,6 +36,10 @@ private:
     QRadioButton* RadioButton2 = nullptr;
 };
 
+// The file types of "&Browse...": on Windows the programs' extensions; elsewhere programs
+// have none, so the first choice lists every file.
+QString ProgramFileFilter(bool windows);
+
 // The file dialog of "&Browse...".
 class QtProgramChooser : public ProgramChooser {
 public:

@@ -117,6 +117,13 @@ TEST(DataWindows, AWordRefusesTheCloseAndTheDocumentKeepsItsValue) {
     EXPECT_DOUBLE_EQ(f.document().WaterDepth, 12.0);
 }
 
+// Linux programs have no extension: a first filter of *.exe would list none of them.
+TEST(DataWindows, TheWordProcessorDialogListsTheSystemsPrograms) {
+    EXPECT_EQ(vorlan::app::ProgramFileFilter(false), QString("Programs (*);;All Files (*)"));
+    EXPECT_EQ(vorlan::app::ProgramFileFilter(true),
+              QString("Programs (*.exe *.com);;All Files (*)"));
+}
+
 // Control Options once committed without checking its field, so a word raised an error.
 TEST(DataWindows, ControlOptionsChecksItsFieldBeforeCommitting) {
     FormsFixture f;
