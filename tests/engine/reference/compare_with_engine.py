@@ -93,8 +93,9 @@ def reference_curve(prob, res):
     tip = vr.tip_layer(prob, row["length"])  # the layer holding the design length
     try:
         points = curve_points(prob, res, row, tip)
-    except (ValueError, ZeroDivisionError):
-        points = [(math.nan, math.nan)] * 15  # a logarithm or a division without a value
+    except (ArithmeticError, TypeError, ValueError):
+        # a logarithm or a division without a value, or a function of a complex power
+        points = [(math.nan, math.nan)] * 15
     if points is None:
         return None
     # A curve its input leaves undefined (a power of a negative number, a division by 0) is

@@ -335,13 +335,14 @@ def weak_rock(prob, st, lay, z, wt_ratio=0.05):
     theta = em * 2000 * omega * wt / (ls * 3.1416 * gamma * fa)
     kf = weak_rock_kf(theta, n)
     s = fa * kf if cond in (1, 3) else fa
-    if gamma <= 0:
-        qb = 0.0
-    else:
+    qb = 0.0
+    if gamma > 0:
         em_kpa, ls_mm, wt_mm = em * 2 * 47.88, ls * 12 * 25.4, wt * 12 * 25.4
-        qb = 0.0134 * em_kpa * (lam / (1 + lam)) * (200 * (math.sqrt(lam) - omega) * (1 + lam) / (
-            math.pi * ls_mm * gamma)) ** 0.67 * wt_mm ** 0.67
-        qb = min(qb * 20.88, 2.5 * qu)
+        bracket = 200 * (math.sqrt(lam) - omega) * (1 + lam) / (math.pi * ls_mm * gamma)
+        # a negative bracket has no real power: the base of the step is taken as 0
+        if bracket >= 0:
+            qb = 0.0134 * em_kpa * (lam / (1 + lam)) * bracket ** 0.67 * wt_mm ** 0.67
+            qb = min(qb * 20.88, 2.5 * qu)
     return s, qb * ds * ds * 0.7854 / 2000, dict(fa=fa, n=n, theta=theta, kf=kf, qb_psf=qb, ds=ds,
                                                  ls=ls, em=em, ei=ei)
 
@@ -828,9 +829,14 @@ def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
     wt = wt_ratio * ds
     theta = em * 2000 * omega * wt / (ls * 3.1416 * gamma * fa)
     em_kpa, ls_mm, wt_mm = em * 2 * 47.88, ls * 12 * 25.4, wt * 12 * 25.4
-    qb = 0.0134 * em_kpa * (lam / (1 + lam)) * (200 * (math.sqrt(lam) - omega) * (1 + lam) / (
-        math.pi * ls_mm * gamma)) ** 0.67 * wt_mm ** 0.67
-    qb = min(qb * 20.88, 2.5 * qu) if gamma > 0 else 0.0
+    # no base without a positive Gamma, nor where the formula's bracket is negative (it has
+    # no real power there: the run notes say so and the base is 0)
+    qb = 0.0
+    if gamma > 0:
+        bracket = 200 * (math.sqrt(lam) - omega) * (1 + lam) / (math.pi * ls_mm * gamma)
+        if bracket >= 0:
+            qb = 0.0134 * em_kpa * (lam / (1 + lam)) * bracket ** 0.67 * wt_mm ** 0.67
+            qb = min(qb * 20.88, 2.5 * qu)
     return None, None, dict(fa=fa, n=n, theta=theta, qb_psf=qb, ds=ds)
 
 
@@ -1029,10 +1035,12 @@ def soil_settlement(prob, res, pass_no, earlier=None):
     prev_bottom = None
     for k, (soil, zt, _, _, zb, _, _) in enumerate(entries):
         t, b = zt * 12, zb * 12
-        if prev_bottom is not None:
-            t = prev_bottom
+        # a layer recorded with no thickness is given 0.1 in first, by its own top; only
+        # then does its top become the adjusted bottom of the layer above
         if b - t < 1e-12:
             b = t + 0.1
+        if prev_bottom is not None:
+            t = prev_bottom
         prev_bottom = b
         n1, n3 = t, (t + b) / 2
         n2, n5 = (n1 + n3) / 2, b - 0.01
@@ -1094,7 +1102,9 @@ def soil_settlement(prob, res, pass_no, earlier=None):
             x = L - dz / 2 - (s - 1) * dz
             w = z
             for _ in range(200):
-                t = 0.0 if x > L - zone else transfer(x, w)
+                # a midpoint on the top of the bottom zone still carries side: the bell's
+                # height in double precision can put it a hair above
+                t = 0.0 if x > L - zone + 1e-9 else transfer(x, w)
                 dq = t * 3.1416 * d * dz
                 qs = q + dq
                 ea = stiffness(x)
