@@ -72,6 +72,12 @@ std::vector<Node> buildNodes(const std::vector<SoilLayerRecord>& layers) {
     return nodes;
 }
 
+namespace {
+// The share of the shaft length within which a segment midpoint counts as on the top of the
+// bottom zone: some ten times the rounding of single precision.
+constexpr float kZoneTopRounding = 1e-6f;
+} // namespace
+
 std::vector<SegmentLookup> locateSegments(const std::vector<Node>& nodes, float L, float dz,
                                           int segments, float zone, float stemStiffness,
                                           float baseStiffness) {
@@ -106,9 +112,14 @@ std::vector<SegmentLookup> locateSegments(const std::vector<Node>& nodes, float 
                 seg.weight = (x - above.depth) / (node.depth - above.depth);
             }
         }
-        seg.noSide = x > L - zone;
+        // A midpoint on the top of the bottom zone still carries side. Worked in single
+        // precision the midpoint can come out a few bits below that top (a bottom zone of
+        // 3.5 ft under 10 segments of 1.4 ft: 126.0000076 in against 126 in), so the test
+        // allows for the rounding of the shaft length, far below any real distance.
+        const bool inZone = x > L - zone + kZoneTopRounding * L;
+        seg.noSide = inZone;
         // Axial stiffness: the stem's down to the bottom zone, then linear to the base's.
-        if (x <= L - zone || zone <= 0)
+        if (!inZone || zone <= 0)
             seg.stiffness = stemStiffness;
         else
             seg.stiffness =

@@ -1,4 +1,5 @@
 #include "LoadSettlement.h"
+#include "LoadTransferNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,27 @@ TEST(LoadSettlement, BottomZoneCarriesNoSideResistance) {
     // 240 x 101500 / 3.66437e9 = 0.0066478 in.
     EXPECT_NEAR(r.curve[14].topLoad, 50.75f, 1e-3f);
     EXPECT_NEAR(r.curve[14].topMovement, 1.8f + 0.0066478f, 2e-6f);
+}
+
+TEST(LoadSettlement, AMidpointOnTheTopOfTheBottomZoneCarriesSide) {
+    // L = 14 ft = 168 in in 10 segments of 16.8 in; a bottom zone of 3.5 ft = 42 in has its
+    // top at 168 - 42 = 126 in. Midpoints 168 - 8.4 - (s - 1) 16.8: s = 1 at 159.6 in and
+    // s = 2 at 142.8 in lie in the zone; s = 3 at 126 in lies on its top and keeps its side,
+    // as s = 4 at 109.2 in does. (In single precision s = 3 comes out at 126.0000076 in.)
+    std::vector<Node> nodes(2);
+    nodes[0].depth = 0;
+    nodes[1].depth = 200;
+    const float stem = 1e9f, base = 4e9f;
+    const auto segments = locateSegments(nodes, 168.0f, 168.0f / 10, 10, 42.0f, stem, base);
+    ASSERT_EQ(segments.size(), 10u);
+    EXPECT_TRUE(segments[0].noSide);
+    EXPECT_TRUE(segments[1].noSide);
+    EXPECT_FALSE(segments[2].noSide);
+    EXPECT_FALSE(segments[3].noSide);
+    // the stem's stiffness down to the top of the zone; within it, linear towards the base's:
+    // s = 2 lies 16.8 in into the 42 in zone, 1e9 + 3e9 x 16.8 / 42 = 2.2e9 lb
+    EXPECT_FLOAT_EQ(segments[2].stiffness, stem);
+    EXPECT_NEAR(segments[1].stiffness, 2.2e9f, 2e3f);
 }
 
 TEST(LoadSettlement, WritesRunNotesLineTzDataAndReportTable) {

@@ -5,6 +5,13 @@ two-diameter base mean, the results per length and the output-increment table), 
 precision, to check the engine's reports. It reads the same .vrd input files.
 """
 import math
+import struct
+
+
+def single(x):
+    """x rounded to single precision, as the engine holds its depths."""
+    return struct.unpack("f", struct.pack("f", x))[0]
+
 
 PI = 3.142
 FT_PER_M = 3.2808
@@ -765,7 +772,9 @@ def weak_rock_curve(prob, res, design_row, qa_tons):
     """Head load (tons) and movement (in) of a shaft tipped in weak rock (English problems)."""
     dd, lay = design_depth(prob, res, design_row)
     zs = next(l for l in prob["layers"] if l.soil in WEAK_ROCK_SOCKET).top
-    ls = dd - zs
+    # the engine holds both depths in single precision: a proposed length a conversion's
+    # hair below the top of the rock leaves a socket of a few bits, which it keeps
+    ls = single(single(dd) - single(zs))
     st = dict(res["st"])
     st["design_depth"] = dd
     # The running mean of the modulus takes one more sample at every point: the pass's own
@@ -1102,9 +1111,9 @@ def soil_settlement(prob, res, pass_no, earlier=None):
             x = L - dz / 2 - (s - 1) * dz
             w = z
             for _ in range(200):
-                # a midpoint on the top of the bottom zone still carries side: the bell's
-                # height in double precision can put it a hair above
-                t = 0.0 if x > L - zone + 1e-9 else transfer(x, w)
+                # a midpoint on the top of the bottom zone (within a millionth of the
+                # length, beyond the rounding of either calculation) still carries side
+                t = 0.0 if x > L - zone + 1e-6 * L else transfer(x, w)
                 dq = t * 3.1416 * d * dz
                 qs = q + dq
                 ea = stiffness(x)
