@@ -1,5 +1,6 @@
 #include "StudyRun.h"
 
+#include "WholeFile.h"
 #include "vorlan/Exports.h"
 #include "vorlan/MethodComparison.h"
 #include "vorlan/Studies.h"
@@ -112,28 +113,16 @@ std::string csvText(const std::string& text) {
     return out + "\"";
 }
 
-// A file written whole or not at all: a temporary file beside it, renamed over it.
+// A file written whole or not at all.
 bool writeWhole(const fs::path& path, const std::string& text, std::ostream& err) {
-    const fs::path temporary = fs::path(path).concat(".part");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (out.fail()) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            err << "vorlan-run: cannot write " << path.string() << "\n";
-            return false;
-        }
+    vorlan::engine::WholeFile out;
+    std::string reason;
+    if (out.open(path, reason)) {
+        out.write(text);
+        if (out.commit(reason)) return true;
     }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        fs::remove(temporary, error);
-        err << "vorlan-run: cannot write " << path.string() << "\n";
-        return false;
-    }
-    return true;
+    err << "vorlan-run: cannot write " << path.string() << " (" << reason << ")\n";
+    return false;
 }
 
 // The argument as the command interpreter takes it whole.

@@ -17,6 +17,7 @@
 #include "RunnerOptions.h"
 #include "StudyRun.h"
 #include "VorlanVersion.h"
+#include "WholeFile.h"
 #include "vorlan/Exports.h"
 #include "vorlan/RunFileNames.h"
 
@@ -74,11 +75,13 @@ fs::path enginePath() {
 }
 
 bool writeNamesFile(const fs::path& path, const RunFiles& files) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << vorlan::runControlText(kVersionText, files.input.string(), files.report.string(),
-                                  files.plot.string(), files.notes.string());
-    out.close();
-    return !out.fail();
+    vorlan::engine::WholeFile out;
+    std::string reason;
+    if (!out.open(path, reason)) return false;
+    out.stream() << vorlan::runControlText(kVersionText, files.input.string(),
+                                           files.report.string(), files.plot.string(),
+                                           files.notes.string());
+    return out.commit(reason);
 }
 
 // The run the desktop program makes, through the engine library.
@@ -167,11 +170,14 @@ bool writableFolder(const fs::path& folder) {
 }
 
 bool writeFile(const fs::path& path, const auto& write) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    write(out);
-    out.close();
-    if (out.fail()) std::cerr << "vorlan-run: cannot write " << path.string() << "\n";
-    return !out.fail();
+    vorlan::engine::WholeFile out;
+    std::string reason;
+    if (out.open(path, reason)) {
+        write(out.stream());
+        if (out.commit(reason)) return true;
+    }
+    std::cerr << "vorlan-run: cannot write " << path.string() << " (" << reason << ")\n";
+    return false;
 }
 
 std::string fileSafe(std::string text) {
@@ -267,12 +273,12 @@ int main(int argc, char** argv) {
             return kExitCannotWrite;
         }
     }
-    std::ofstream jsonFile;
+    vorlan::engine::WholeFile jsonFile;
     if (!options->jsonFile.empty() && options->jsonFile != "-") {
-        jsonFile.open(options->jsonFile, std::ios::binary | std::ios::trunc);
-        if (!jsonFile) {
-            std::cerr << "vorlan-run: the JSON file " << options->jsonFile
-                      << " cannot be written\n";
+        std::string reason;
+        if (!jsonFile.open(options->jsonFile, reason)) {
+            std::cerr << "vorlan-run: the JSON file " << options->jsonFile << " cannot be written ("
+                      << reason << ")\n";
             return kExitCannotWrite;
         }
     }
@@ -305,7 +311,7 @@ int main(int argc, char** argv) {
     if (!csvFolder.empty()) exported &= writeCsvExports(csvFolder, named);
     if (!detailsFolder.empty()) exported &= writeDetails(detailsFolder, outcomes);
     if (!options->jsonFile.empty()) {
-        std::ostream& out = options->jsonFile == "-" ? std::cout : jsonFile;
+        std::ostream& out = jsonFile.isOpen() ? jsonFile.stream() : std::cout;
         if (named.size() == 1) {
             vorlan::writeJson(out, named.front());
             out << "\n";
@@ -313,12 +319,11 @@ int main(int argc, char** argv) {
             vorlan::writeJson(out, named);
         }
         out.flush();
-        if (jsonFile.is_open()) {
-            jsonFile.close();
-            if (jsonFile.fail()) {
-                std::cerr << "vorlan-run: cannot write " << options->jsonFile << "\n";
-                exported = false;
-            }
+        std::string reason;
+        if (jsonFile.isOpen() && !jsonFile.commit(reason)) {
+            std::cerr << "vorlan-run: cannot write " << options->jsonFile << " (" << reason
+                      << ")\n";
+            exported = false;
         }
     }
     if (!exported && result == 0) return kExitCannotWrite;

@@ -4,6 +4,7 @@
 #include "NullStream.h"
 #include "Portable.h"
 #include "ReturnCodes.h"
+#include "WholeFile.h"
 
 #include <cerrno>
 #include <fstream>
@@ -21,30 +22,21 @@ fs::path resolved(const fs::path& workingDirectory, const std::string& name) {
     return path.is_absolute() ? path : workingDirectory / path;
 }
 
-// Opens an output file from its start, replacing an older one.
-bool openOutput(std::ofstream& file, const fs::path& path, std::string& reason) {
-    if (path.empty()) {
-        reason = "no file name was given";
-        return false;
-    }
-    errno = 0;
-    file.open(path, std::ios::binary | std::ios::trunc);
-    if (!file) reason = describeErrno(errno);
-    return static_cast<bool>(file);
+void writeWhole(WholeFile& file, const std::string& text) {
+    if (file.isOpen()) file.write(text);
 }
 
-void writeWhole(std::ofstream& file, const std::string& text) {
-    if (file.is_open()) file.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-// Documents of one folder analysed at the same time share its TZDATA.DAT: one writes it
-// at a time, so it always holds one whole pass.
+// Documents of one folder analysed at the same time share its TZDATA.DAT: it is replaced
+// whole, so it always holds one whole pass.
 std::mutex loadTransferWriting;
 
 void writeLoadTransfer(const fs::path& path, const std::string& text) {
     const std::lock_guard<std::mutex> lock(loadTransferWriting);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    WholeFile file;
+    std::string ignored;
+    if (!file.open(path, ignored)) return;
+    writeWhole(file, text);
+    file.commit(ignored);
 }
 
 // A console that goes nowhere is not written at all.
@@ -70,8 +62,9 @@ bool outputNamesTheInput(const RunFileNames& names, const EntryEnvironment& env,
     return false;
 }
 
+// The outputs of a run, each replaced whole when the run is over.
 struct OutputFiles {
-    std::ofstream notes, report, plot;
+    WholeFile notes, report, plot;
 };
 
 // The run notes open first, so that a report or plot file that cannot be written is still
@@ -79,18 +72,21 @@ struct OutputFiles {
 bool openOutputs(const RunFileNames& names, const EntryEnvironment& env, OutputFiles& files) {
     std::string reason;
     if (!names.notes.empty() &&
-        !openOutput(files.notes, resolved(env.workingDirectory, names.notes), reason)) {
+        !files.notes.open(resolved(env.workingDirectory, names.notes), reason)) {
         env.errors << "Vorlan engine: the run notes file " << names.notes << " cannot be written ("
                    << reason << ")\n";
         return false;
     }
     for (auto [file, name, what] : {std::tuple{&files.report, &names.report, "output report"},
                                     std::tuple{&files.plot, &names.plot, "plot data file"}}) {
-        if (!openOutput(*file, resolved(env.workingDirectory, *name), reason)) {
+        if (!file->open(resolved(env.workingDirectory, *name), reason)) {
             const std::string message = std::string("Vorlan engine: the ") + what + " " + *name +
                                         " cannot be written (" + reason + ")";
             env.errors << message << "\n";
-            if (files.notes.is_open()) files.notes << message << "\r\n";
+            if (files.notes.isOpen()) {
+                files.notes.stream() << message << "\r\n";
+                files.notes.commit(reason);
+            }
             return false;
         }
     }
@@ -111,8 +107,8 @@ AnalysisOptions optionsFor(const RunFileNames& names, const EntryEnvironment& en
     return options;
 }
 
-// Writes the texts whole and closes the files; a write that failed turns a clean result
-// into an output file error.
+// Writes the texts and puts the files in place; a write that failed turns a clean result
+// into an output file error and leaves the previous file of that name as it was.
 int32_t writeOutputs(const RunFileNames& names, const EntryEnvironment& env,
                      const AnalysisResult& analysis, OutputFiles& files) {
     int32_t result = analysis.code;
@@ -124,10 +120,10 @@ int32_t writeOutputs(const RunFileNames& names, const EntryEnvironment& env,
     for (auto [file, name] :
          {std::pair{&files.report, &names.report}, std::pair{&files.plot, &names.plot},
           std::pair{&files.notes, &names.notes}}) {
-        if (!file->is_open()) continue;
-        file->close();
-        if (file->fail() && result == kClean) {
-            env.errors << "Vorlan engine: writing " << *name << " failed\n";
+        if (!file->isOpen()) continue;
+        std::string reason;
+        if (!file->commit(reason) && result == kClean) {
+            env.errors << "Vorlan engine: writing " << *name << " failed (" << reason << ")\n";
             result = kOutputFileError;
         }
     }

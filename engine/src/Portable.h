@@ -1,6 +1,6 @@
 // The few things the engine, its runner and its tests need from the operating system, with
 // a Windows branch beside the POSIX one: the words of a C library error, the local time,
-// the running program's own file, an environment setting, whether standard error is a
+// the running program's own file and process number, an environment setting, whether standard error is a
 // terminal, and a library loaded by path with an entry looked up by name.
 #pragma once
 
@@ -44,6 +44,9 @@ void binaryStandardStreams();
 // without opening them: on Windows the full comparison opens both and asks for their volume,
 // which under Wine is a round trip to another process, several per run.
 bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second);
+
+// This process's number, to tell its temporary files from another copy's.
+unsigned long processId();
 
 // A folder in which this process may create files.
 bool folderIsWritable(const std::filesystem::path& folder);

@@ -1,12 +1,15 @@
-// Helpers shared by the engine tests: a run held entirely in memory, and file access.
+// Helpers shared by the engine tests: a run held entirely in memory, the entry's body run
+// in-process on a folder, and file access.
 #pragma once
 
+#include "EngineEntry.h"
 #include "FileText.h"
 #include "LocalTime.h"
 #include "Run.h"
 #include "RunFiles.h"
 #include "RunStreams.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -55,6 +58,15 @@ struct MemoryRun {
     RunFileNames names;
     std::unique_ptr<Run> run;
     int code = -1;
+};
+
+// The entry's body in-process, with the folder given rather than changed to.
+struct InProcessEntry {
+    explicit InProcessEntry(const std::filesystem::path& folder)
+        : environment{folder, console, answers, errors, fixedStart} {}
+    std::ostringstream console, errors;
+    std::istringstream answers;
+    EntryEnvironment environment;
 };
 
 } // namespace vorlan::engine::testing

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 using testing::buildProgram;
 using testing::discard;
 using testing::fileText;
+using testing::InProcessEntry;
 using testing::quoted;
 using testing::runCommand;
 using testing::TemporaryFolder;
@@ -110,14 +111,6 @@ TEST_F(LoadedEngine, MissingNamesDatReturnsSixAndCreatesNothing) {
     EXPECT_EQ(folder.listing(), std::set<std::string>{"names.dat"});
 }
 
-// The entry's body in-process, with the folder given rather than changed to.
-struct InProcessEntry {
-    explicit InProcessEntry(const fs::path& folder)
-        : environment{folder, console, answers, errors, testing::fixedStart} {}
-    std::ostringstream console, errors;
-    std::istringstream answers;
-    EntryEnvironment environment;
-};
 
 TEST(EngineEntry, MissingInputFileIsExplainedInTheRunNotesAndTheReport) {
     TemporaryFolder folder;
