@@ -62,9 +62,8 @@ struct RunResult {
     std::optional<RunNoteCounts> notes = std::nullopt;
 };
 
-// The run lock of a folder: the run-control file and the load-transfer file belong to the
-// folder, so one run at a time works in it, whichever document it is for.
-inline constexpr const char* kRunLockName = ".vorlan-run.lock";
+// The run lock of a folder (kRunLockName): the run-control file and the load-transfer file
+// belong to the folder, so one run at a time works in it, whichever document it is for.
 std::string RunLockPath(const std::string& folder);
 // "Another analysis is running in /jobs: /jobs/pier5.vrd (process 4711 on host)...."
 std::string FolderBusyMessage(const std::string& folder, const std::string& otherDocument,

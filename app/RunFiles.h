@@ -12,6 +12,7 @@ namespace vorlan::app {
 
 inline constexpr const char* kProgramVersion = VORLAN_VERSION;
 using vorlan::kRunControlFileName;
+using vorlan::kRunLockName;
 
 // The name with the extension of its last path component replaced (or appended when it has
 // none): ReplaceExtension("/a.b/pier", ".vro") is "/a.b/pier.vro".

@@ -44,6 +44,7 @@ constexpr int kExitNoDocument = 66;
 constexpr int kExitNoEngine = 69;
 constexpr int kExitNoPictures = 70;
 constexpr int kExitCannotWrite = 73;
+constexpr int kExitFolderBusy = 75; // another run works in the document's folder: try again
 constexpr const char* kVersionText = VORLAN_VERSION;
 
 struct RunFiles {
@@ -109,6 +110,17 @@ int runThroughLibrary(const fs::path& document, const RunnerOptions& options,
         return kExitNoEngine;
     }
 
+    // names.dat and TZDATA.DAT belong to the folder: one run at a time works in it, this
+    // runner's or the desktop program's (held until names.dat is removed again)
+    vorlan::portable::FileLock folderLock(folder / vorlan::kRunLockName);
+    std::string holder;
+    if (folderLock.acquire(document.string(), holder) ==
+        vorlan::portable::FileLock::Outcome::HeldByOther) {
+        std::cerr << "vorlan-run: another analysis is running in the folder "
+                  << (folder.empty() ? fs::path(".") : folder).string() << ": " << holder
+                  << "; run again when it has finished\n";
+        return kExitFolderBusy;
+    }
     std::error_code fsError;
     const fs::path namesPath = folder / vorlan::kRunControlFileName;
     if (!writeNamesFile(namesPath, files)) {

@@ -1,14 +1,19 @@
 #include "Portable.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <optional>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <dlfcn.h>
 #include <unistd.h>
 #endif
@@ -120,6 +125,129 @@ bool folderIsWritable(const std::filesystem::path& folder) {
 #else
     return access(folder.c_str(), W_OK | X_OK) == 0;
 #endif
+}
+
+namespace {
+
+std::string hostName() {
+#ifdef _WIN32
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD length = sizeof name;
+    if (!GetComputerNameA(name, &length)) return "localhost";
+    return std::string(name, length);
+#else
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return "localhost";
+    return name;
+#endif
+}
+
+// A process of this computer that no longer runs.
+bool processGone(unsigned long id) {
+#ifdef _WIN32
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool ended = GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+    CloseHandle(process);
+    return ended;
+#else
+    return kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
+#endif
+}
+
+struct LockContent {
+    unsigned long processId = 0;
+    std::string host, purpose, token;
+};
+
+std::optional<LockContent> readLock(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    LockContent content;
+    std::string id;
+    if (!std::getline(file, id) || !std::getline(file, content.host)) return std::nullopt;
+    std::getline(file, content.purpose);
+    std::getline(file, content.token);
+    char* end = nullptr;
+    content.processId = std::strtoul(id.c_str(), &end, 10);
+    if (end == id.c_str() || *end != '\0') return std::nullopt;
+    return content;
+}
+
+// Puts `from` in place as `to` unless `to` exists; false with errno's value otherwise.
+bool placeNew(const std::filesystem::path& from, const std::filesystem::path& to, int& error) {
+#ifdef _WIN32
+    if (MoveFileExW(from.c_str(), to.c_str(), 0)) return true;
+    const DWORD code = GetLastError();
+    error = code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS ? EEXIST : EACCES;
+    return false;
+#else
+    if (link(from.c_str(), to.c_str()) == 0) return true;
+    error = errno;
+    return false;
+#endif
+}
+
+} // namespace
+
+FileLock::Outcome FileLock::acquire(const std::string& purpose, std::string& holder) {
+    if (held_) return Outcome::Taken;
+    static std::atomic<unsigned> counter{0};
+    token_ = std::to_string(processId()) + "-" +
+             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
+             std::to_string(++counter);
+    // The content is written under a name of its own first, then put in place under the
+    // lock's name, which fails when a lock is there: a lock that exists is always complete.
+    std::filesystem::path temporary = path_;
+    temporary += "." + token_ + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << processId() << "\n" << hostName() << "\n" << purpose << "\n" << token_ << "\n";
+        file.close();
+        if (file.fail()) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            holder = "the lock file " + path_.string() + " cannot be written";
+            return Outcome::NotPossible;
+        }
+    }
+    Outcome outcome = Outcome::NotPossible;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int error = 0;
+        if (placeNew(temporary, path_, error)) {
+            held_ = true;
+            outcome = Outcome::Taken;
+            break;
+        }
+        if (error != EEXIST) {
+            holder = errorText(error);
+            break;
+        }
+        const auto content = readLock(path_);
+        if (content && !(content->host == hostName() && content->processId > 0 &&
+                         processGone(content->processId))) {
+            holder = (content->purpose.empty() ? std::string("a document") : content->purpose) +
+                     " (process " + std::to_string(content->processId) + " on " +
+                     content->host + ")";
+            outcome = Outcome::HeldByOther;
+            break;
+        }
+        // stale: its process has ended, or the file is no complete lock
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return outcome;
+}
+
+void FileLock::release() {
+    if (!held_) return;
+    held_ = false;
+    const auto content = readLock(path_);
+    std::error_code ignored;
+    if (content && content->token == token_) std::filesystem::remove(path_, ignored);
 }
 
 namespace {

@@ -1,13 +1,15 @@
 // The few things the engine, its runner and its tests need from the operating system, with
 // a Windows branch beside the POSIX one: the words of a C library error, the local time,
-// the running program's own file and process number, an environment setting, whether standard error is a
-// terminal, and a library loaded by path with an entry looked up by name.
+// the running program's own file and process number, an environment setting, whether
+// standard error is a terminal, a lock held by a file, and a library loaded by path with an
+// entry looked up by name.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 // The engine's entry has the standard Windows calling convention (the callee removes its
 // argument); x86-64 and other systems have one convention only.
@@ -50,6 +52,33 @@ unsigned long processId();
 
 // A folder in which this process may create files.
 bool folderIsWritable(const std::filesystem::path& folder);
+
+// A lock held by a file, as the desktop program takes the run lock of a folder: made whole
+// in one step (another process finds it complete or not at all), holding the process
+// number, the computer, what it is held for and a token, one a line, and removed when
+// released. A lock whose process no longer runs on this computer is stale and taken over
+// (a program that was killed leaves its lock behind).
+class FileLock {
+public:
+    explicit FileLock(std::filesystem::path path) : path_(std::move(path)) {}
+    ~FileLock() { release(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    enum class Outcome {
+        Taken,       // held by this object now
+        HeldByOther, // `holder` says by whom: "pier5.vrd (process 4711 on host)"
+        NotPossible, // the folder takes no file; `holder` says why
+    };
+    Outcome acquire(const std::string& purpose, std::string& holder);
+    // Removes the lock file when this object holds it and it is still this one's.
+    void release();
+
+private:
+    std::filesystem::path path_;
+    std::string token_;
+    bool held_ = false;
+};
 
 // A shared library (a .so, or a Windows DLL) loaded by path and unloaded by the destructor.
 class Library {
