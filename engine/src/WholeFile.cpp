@@ -67,13 +67,15 @@ bool WholeFile::open(const fs::path& path, std::string& reason) {
         if (exists) fs::permissions(temporary_, status.permissions(), error);
         return true;
     }
-    const int openError = errno;
+    int openError = errno;
     temporary_.clear();
-    if (exists) {
-        // no new file can be made in the folder, but the file itself may be written
+    if (exists || openError == ENAMETOOLONG) {
+        // no new file can be made in the folder (or the temporary name is one too long for
+        // the file system), but the file itself may be written
         errno = 0;
         file_.open(target_, std::ios::binary | std::ios::trunc);
         if (file_.is_open()) return true;
+        if (!exists) openError = errno;
     }
     reason = portable::errorText(openError != 0 ? openError : EACCES);
     return false;

@@ -136,6 +136,23 @@ TEST(WholeFile, AWritableFileInAFolderThatTakesNoNewFilesIsWrittenInPlace) {
     EXPECT_EQ(folder.listing(), std::set<std::string>{"job.vro"});
 }
 
+TEST(WholeFile, ANameAsLongAsTheFileSystemAllowsIsStillWritten) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows limits the whole path, not the name";
+#endif
+    TemporaryFolder folder;
+    // 250 characters: the temporary name beside it would be longer than most file systems
+    // take (255), so the file is written in place
+    const fs::path report = folder.path() / (std::string(246, 'p') + ".vro");
+    WholeFile file;
+    std::string reason;
+    ASSERT_TRUE(file.open(report, reason)) << reason;
+    file.stream() << "new";
+    ASSERT_TRUE(file.commit(reason)) << reason;
+    EXPECT_EQ(fileText(report.string()), "new");
+    EXPECT_EQ(folder.listing().size(), 1u);
+}
+
 TEST(WholeFile, ALinkedReportIsWrittenWhereTheLinkPointsAndTheLinkStays) {
 #ifdef _WIN32
     GTEST_SKIP() << "links on Windows need a privilege";
