@@ -168,7 +168,7 @@ RockCurveResult geomaterialCurve(const RockCurveInput& input, const RockCurveOut
     // Effective stress at the middle of the tip layer, unless the last step lies within two
     // socket diameters below the design depth.
     float sigma;
-    if (input.lastStepDepth < depth + 2 * Ds) {
+    if (withinGeomaterialStressZone(input.lastStepDepth, depth, Ds)) {
         sigma = input.runningStress;
     } else {
         sigma = 0;

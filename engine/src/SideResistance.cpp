@@ -81,7 +81,7 @@ SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, fl
     const StepValues& v = pass.atStep[layer];
     const float socketDiameter = pass.diameterRatio * v.socketDiameter;
     const float blows = v.blows;
-    const float stress = z < pass.designDepth + 2.0f * socketDiameter
+    const float stress = withinGeomaterialStressZone(z, pass.designDepth, socketDiameter)
                              ? v.verticalStress
                              : midLayerStress(profile, layer, WTD);
     if (stress <= 0.0f) {

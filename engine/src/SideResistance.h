@@ -11,6 +11,8 @@
 #include "PassState.h"
 #include "Problem.h"
 
+#include <cmath>
+
 namespace vorlan::engine {
 
 // Friction angle (degrees) of sand from SPT N and the vertical effective stress (psf).
@@ -46,6 +48,18 @@ WeakRockEvaluation evaluateWeakRock(const ProblemValues& problem, const Profile&
 // bottom socket diameter of the first layer of type above 5), wt = 0.05 Ds.
 SocketResult weakRockMethod(const ProblemValues& problem, const Profile& profile, int layer,
                             float dz, PassState& pass, Messages& messages);
+
+// Whether a depth lies within the zone where a granular geomaterial takes the stress at the
+// depth itself rather than at the middle of its layer: above the design depth plus two
+// socket diameters. A depth on that bottom lies outside. Worked in single precision the
+// bottom can come out a few bits either side of a whole foot (10 + 2 x 7/6.5 x 9.75 gives
+// 31.0000019), so a depth within a millionth of it (some ten times the rounding) counts as
+// on it.
+inline bool withinGeomaterialStressZone(float z, float designDepth, float socketDiameter) {
+    constexpr float kZoneBottomRounding = 1e-6f;
+    const float bottom = designDepth + 2.0f * socketDiameter;
+    return z < bottom - kZoneBottomRounding * std::fabs(bottom);
+}
 
 // Decomposed rock or gravel (type 5), at step depth z.
 SocketResult intermediateGeomaterialMethod(const Profile& profile, int layer, float z, float WTD,

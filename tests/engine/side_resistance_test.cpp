@@ -284,6 +284,32 @@ TEST_P(SideResistanceAtStep, MatchesTheHandCalculation) {
 INSTANTIATE_TEST_SUITE_P(EverySoilType, SideResistanceAtStep, ::testing::ValuesIn(sideCases()),
                          [](const auto& info) { return info.param.name; });
 
+TEST(SideResistance, AGeomaterialStepOnTheBottomOfTheDesignZoneTakesTheMidLayerStress) {
+    // DSTART 6.5 ft, the pass of D = 7 ft: Ds = 7 / 6.5 x 9.75 = 10.5 ft; design depth 10 ft,
+    // so the zone of the step's own stress ends at 10 + 2 x 10.5 = 31 ft, and a step at 31 ft
+    // lies on its bottom: not above it, so it takes the stress at mid-layer, 20 x 125 =
+    // 2500 psf (the layer from 0 to 40 ft, dry). (In single precision 10 + 2 x 7/6.5 x 9.75
+    // comes out at 31.0000019.) sigma_p = 0.2 x 50 x 2115.7 = 21157, OCR = 8.4628;
+    // phi' = atan((50 / (12.2 + 20.3 x 2500 / 2115.7))^0.34) = 0.840251 rad;
+    // K0 = (1 - sin phi') OCR^sin phi' = 1.252232; s = 2500 K0 tan(0.75 phi') = 2283.456 psf,
+    // f = 1.141728 tsf (with the step's own 3875 psf it would be 1.260323 tsf).
+    ProblemValues problem = dryProblem();
+    problem.DSTART = 6.5f;
+    problem.DIALIM = 7.0f;
+    problem.proposedDepth = 10.0f;
+    Profile profile;
+    const int layer = addLayer(profile, SoilType::IntermediateGeomaterial, 40.0f);
+    setBoth(profile.GAMMA, layer, 125.0f);
+    setBoth(profile.BLOWS, layer, 50.0f);
+    setBoth(profile.BDS, layer, 9.75f);
+    CapturedMessages out;
+    setDefaultSideCoefficients(problem, profile, out.messages);
+    PassState pass = startPass(problem, problem.DSTART + 0.5f);
+    const StepResult step = testing::walkTo(problem, profile, 31.0f, pass, out.messages);
+    EXPECT_NEAR(step.f, 1.141728f, 2e-5f * 1.141728f);
+    EXPECT_NEAR(step.perimeter, 3.142f * 10.5f, 1e-3f);
+}
+
 TEST(SideResistance, FactoredSideResistanceUsesTheLayersResistanceFactor) {
     ProblemValues problem = dryProblem();
     problem.designMethod = 1;

@@ -367,9 +367,18 @@ def layer_mid_stress(prob, lay):
     return s
 
 
+def within_stress_zone(z, design_depth, ds):
+    """Above the design depth plus two socket diameters, where the geomaterial takes the stress
+    at the depth itself; a depth within a millionth of that bottom counts as on it (outside),
+    as the engine counts it, whose single precision can put the bottom a few bits either side
+    of a whole foot."""
+    bottom = design_depth + 2 * ds
+    return z < bottom - 1e-6 * abs(bottom)
+
+
 def geomaterial(prob, st, lay, z, sigma):
     ds = st["ratio_d"] * rock_interp(lay, "bds", z)
-    sp = sigma if z < st["design_depth"] + 2 * ds else layer_mid_stress(prob, lay)
+    sp = sigma if within_stress_zone(z, st["design_depth"], ds) else layer_mid_stress(prob, lay)
     n = interp(lay, "n", z)
     if sp <= 0 or n <= 0:
         return 0.0, 0.0  # no stress or no blow count: no side and no base (with a warning)
@@ -733,7 +742,7 @@ def geomaterial_curve(prob, res, design_row, use_layer_top=False):
     idx = prob["layers"].index(lay)
     ds = res["st"]["ratio_d"] * rock_interp(lay, "bds", dd)
     last = res["steps"][-1]
-    sp = last["sigma"] if last["z"] < dd + 2 * ds else layer_mid_stress(prob, lay)
+    sp = last["sigma"] if within_stress_zone(last["z"], dd, ds) else layer_mid_stress(prob, lay)
     n = interp(lay, "n", dd)
     nu = 0.4
     above_top = lay.top if use_layer_top or idx == 0 else prob["layers"][idx - 1].top
