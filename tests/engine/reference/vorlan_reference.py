@@ -116,6 +116,9 @@ def prepare(prob):
         if prob["mode"] == 1:
             prob["pdgh"] *= TON_PER_KN
         else:
+            # the proposed length in feet as the engine holds it: metres times 3.2808, both in
+            # single precision (the weak-rock socket length below reads it to the last bit)
+            prob["pdgh_single"] = single(single(prob["pdgh"]) * single(FT_PER_M))
             prob["pdgh"] *= FT_PER_M
     # TOPLENG up to the next whole foot (within 0.01 ft of a whole foot counts as that foot)
     prob["topleng_entered"] = prob["topleng"]
@@ -783,7 +786,8 @@ def weak_rock_curve(prob, res, design_row, qa_tons):
     zs = next(l for l in prob["layers"] if l.soil in WEAK_ROCK_SOCKET).top
     # the engine holds both depths in single precision: a proposed length a conversion's
     # hair below the top of the rock leaves a socket of a few bits, which it keeps
-    ls = single(single(dd) - single(zs))
+    dd_single = prob.get("pdgh_single", single(dd)) if prob["mode"] == 2 else single(dd)
+    ls = single(dd_single - single(zs))
     st = dict(res["st"])
     st["design_depth"] = dd
     # The running mean of the modulus takes one more sample at every point: the pass's own
