@@ -20,8 +20,17 @@ fs::path temporaryBeside(const fs::path& target) {
     return name;
 }
 
-// Whether an existing file may be written, without changing it.
-bool existingFileIsWritable(const fs::path& path, std::string& reason) {
+// Whether an existing file may be written, without changing it. A file without any write
+// permission (on Windows: read-only) is kept as it is, even for a user who could write it
+// anyway: it was made read-only to protect it.
+bool existingFileIsWritable(const fs::path& path, const fs::file_status& status,
+                            std::string& reason) {
+    constexpr fs::perms kWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & kWrite) == fs::perms::none) {
+        reason = portable::errorText(EACCES);
+        return false;
+    }
     errno = 0;
     std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
     if (probe.is_open()) return true;
@@ -57,7 +66,7 @@ bool WholeFile::open(const fs::path& path, std::string& reason) {
         reason = portable::errorText(EISDIR);
         return false;
     }
-    if (exists && !existingFileIsWritable(target_, reason)) return false;
+    if (exists && !existingFileIsWritable(target_, status, reason)) return false;
 
     temporary_ = temporaryBeside(target_);
     errno = 0;

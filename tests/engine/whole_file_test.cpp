@@ -103,7 +103,7 @@ TEST(WholeFile, RefusesWhatCannotBeReplacedAndSaysWhy) {
         EXPECT_FALSE(file.open(c.path, reason)) << c.path;
         EXPECT_EQ(reason, c.reason) << c.path;
     }
-    if (runningAsRoot()) GTEST_SKIP() << "root may write read-only files";
+    // a read-only file is kept as it is, for every user (root too)
     const fs::path readOnly = folder.write("kept.vro", "a report kept read-only");
     fs::permissions(readOnly, fs::perms::owner_read);
     WholeFile file;
@@ -188,7 +188,6 @@ TEST(WholeFile, ARunReplacesEveryOutputAndLeavesNoTemporaryFile) {
 }
 
 TEST(WholeFile, AReadOnlyPlotFileEndsTheRunAsSevenAndKeepsTheEarlierFiles) {
-    if (runningAsRoot()) GTEST_SKIP() << "root may write read-only files";
     TemporaryFolder folder;
     folder.write("names.dat", "2012.7.7\r\npier4.vrd\r\npier4.vro\r\npier4.vrp\r\npier4.vrr\r\n");
     folder.write("pier4.vrd", fileText(VORLAN_EXAMPLES "/pier4.vrd"));
