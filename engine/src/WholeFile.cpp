@@ -67,6 +67,14 @@ bool WholeFile::open(const fs::path& path, std::string& reason) {
         return false;
     }
     if (exists && !existingFileIsWritable(target_, status, reason)) return false;
+    if (exists && !fs::is_regular_file(status)) {
+        // a device or a pipe (/dev/null, a FIFO a program reads) is written, never replaced
+        errno = 0;
+        file_.open(target_, std::ios::binary | std::ios::trunc);
+        if (file_.is_open()) return true;
+        reason = portable::errorText(errno != 0 ? errno : EACCES);
+        return false;
+    }
 
     temporary_ = temporaryBeside(target_);
     errno = 0;

@@ -17,6 +17,8 @@
 #ifdef __linux__
 #include "SmallFileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #endif
 #ifndef _WIN32
@@ -171,6 +173,32 @@ TEST(WholeFile, ALinkedReportIsWrittenWhereTheLinkPointsAndTheLinkStays) {
     EXPECT_EQ(fileText(real.string()), "new");
 }
 
+
+#ifdef __linux__
+TEST(WholeFile, APipeIsWrittenNeverReplaced) {
+    // a FIFO that a program reads, as /dev/null or a pipe given for the JSON would be: the
+    // text goes into it and it stays a pipe, with nothing made beside it
+    TemporaryFolder folder;
+    const fs::path pipe = folder.path() / "results.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    {
+        WholeFile file;
+        std::string reason;
+        ASSERT_TRUE(file.open(pipe, reason)) << reason;
+        file.write("through the pipe");
+        EXPECT_TRUE(file.commit(reason)) << reason;
+    }
+    char buffer[64] = {};
+    const ssize_t got = ::read(reader, buffer, sizeof buffer - 1);
+    ::close(reader);
+    EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0),
+              "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(folder.listing(), std::set<std::string>{"results.json"});
+}
+#endif
 
 TEST(WholeFile, ARunReplacesEveryOutputAndLeavesNoTemporaryFile) {
     TemporaryFolder folder;
