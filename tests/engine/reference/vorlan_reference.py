@@ -337,6 +337,11 @@ def weak_rock(prob, st, lay, z, wt_ratio=0.05):
     fa = fa0 * lin(JOINTING, ratio)
     em = ratio * ei
     n = sn / qu if cond in (1, 3) else family(N_CHART[0], N_CHART[1], N_CHART[2], em * 2000 / sn, qu / 2115.7)
+    if em <= 0 or prob["ec_tsf"] <= 0:
+        # no modulus (a running mean that a modulus extrapolated below the layer has driven
+        # to 0 or below): theta takes its limit 0 and the socket has no base, the engine's
+        # rule for a modulus of 0
+        return None, None, dict(fa=fa, n=n, theta=0.0, qb_psf=0.0, ds=ds)
     lam = ls / ds
     e = prob["ec_tsf"] / em
     omega = 1.14 * math.sqrt(lam) - 0.05 * (math.sqrt(lam) - 1) * math.log10(e) - 0.44
@@ -844,6 +849,11 @@ def weak_rock_custom(prob, st, lay, z, ls, wt_ratio):
     if ls <= 0:
         # no socket length: theta without bound (Kf 1) and no base
         return None, None, dict(fa=fa, n=n, theta=max(n, 1.0) * 1e6, qb_psf=0.0, ds=ds)
+    if em <= 0 or prob["ec_tsf"] <= 0:
+        # no modulus (a running mean that a modulus extrapolated below the layer has driven
+        # to 0 or below): theta takes its limit 0 and the socket has no base, the engine's
+        # rule for a modulus of 0
+        return None, None, dict(fa=fa, n=n, theta=0.0, qb_psf=0.0, ds=ds)
     lam = ls / ds
     e = prob["ec_tsf"] / em
     omega = 1.14 * math.sqrt(lam) - 0.05 * (math.sqrt(lam) - 1) * math.log10(e) - 0.44
