@@ -10,7 +10,7 @@
 namespace vorlan::runner {
 
 struct StudyOptions {
-    std::string vary;        // --vary SPEC[,SPEC...]
+    std::string vary;        // --vary NAME=CHANGE[,...]
     bool monteCarlo = false; // --monte-carlo N given
     std::size_t samples = 0; // N
     std::string cov;         // --cov NAME=COV[,...]

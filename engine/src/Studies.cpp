@@ -193,24 +193,24 @@ void runJobs(std::size_t count, int threads, const StudyProgress& progress,
     if (failure) std::rethrow_exception(failure);
 }
 
-double parseNumber(std::string_view text, const std::string& spec) {
+double parseNumber(std::string_view text, const std::string& item) {
     double value = 0;
     const char* first = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
     const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(value))
-        throw ProblemError("\"" + spec + "\": \"" + std::string(text) + "\" is not a number");
+        throw ProblemError("\"" + item + "\": \"" + std::string(text) + "\" is not a number");
     return value;
 }
 
 // "name=value" items separated by commas.
-std::vector<std::pair<std::string, std::string>> specItems(std::string_view specs,
-                                                           const char* example) {
+std::vector<std::pair<std::string, std::string>> namedItems(std::string_view list,
+                                                            const char* example) {
     std::vector<std::pair<std::string, std::string>> items;
     std::size_t start = 0;
-    while (start <= specs.size()) {
-        const std::size_t comma = std::min(specs.find(',', start), specs.size());
-        const std::string item(specs.substr(start, comma - start));
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string item(list.substr(start, comma - start));
         const std::size_t equals = item.find('=');
         if (equals == std::string::npos || equals == 0 || equals + 1 == item.size())
             throw ProblemError("\"" + item + "\" is not of the form " + example);
@@ -275,26 +275,26 @@ std::vector<double> measuredValues(const AnalysisResult& result, const StudyMeas
 
 // ---------------------------------------------------------------- sensitivity
 
-std::vector<Variation> parseVariations(std::string_view specs) {
+std::vector<Variation> parseVariations(std::string_view list) {
     std::vector<Variation> variations;
-    for (const auto& [name, change] : specItems(specs, "NAME=20% or NAME=LOW:HIGH")) {
+    for (const auto& [name, change] : namedItems(list, "NAME=20% or NAME=LOW:HIGH")) {
         Variation v;
         v.name = name;
-        const std::string spec = name + "=" + change;
+        const std::string item = name + "=" + change;
         const std::size_t colon = change.find(':');
         if (colon != std::string::npos) {
             v.relative = false;
-            v.low = parseNumber(std::string_view(change).substr(0, colon), spec);
-            v.high = parseNumber(std::string_view(change).substr(colon + 1), spec);
+            v.low = parseNumber(std::string_view(change).substr(0, colon), item);
+            v.high = parseNumber(std::string_view(change).substr(colon + 1), item);
             if (v.low > v.high) std::swap(v.low, v.high);
         } else if (change.back() == '%') {
             v.change =
-                parseNumber(std::string_view(change).substr(0, change.size() - 1), spec) / 100.0;
+                parseNumber(std::string_view(change).substr(0, change.size() - 1), item) / 100.0;
         } else {
-            v.change = parseNumber(change, spec);
+            v.change = parseNumber(change, item);
         }
         if (v.relative && !(v.change > 0 && v.change < 1))
-            throw ProblemError("\"" + spec + "\": a relative change must lie between 0 and 100 %");
+            throw ProblemError("\"" + item + "\": a relative change must lie between 0 and 100 %");
         variations.push_back(v);
     }
     return variations;
@@ -356,9 +356,9 @@ SensitivityResult sensitivity(const Problem& problem, const std::vector<Variatio
 
 // ---------------------------------------------------------------- Monte Carlo
 
-std::vector<Scatter> parseScatter(std::string_view specs) {
+std::vector<Scatter> parseScatter(std::string_view list) {
     std::vector<Scatter> scatter;
-    for (const auto& [name, cov] : specItems(specs, "NAME=COV (e.g. layer2.cu=0.3)")) {
+    for (const auto& [name, cov] : namedItems(list, "NAME=COV (e.g. layer2.cu=0.3)")) {
         Scatter s{name, parseNumber(cov, name + "=" + cov)};
         if (s.cov < 0)
             throw ProblemError("\"" + name + "=" + cov +

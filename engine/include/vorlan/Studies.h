@@ -63,7 +63,7 @@ struct Variation {
 };
 // "layer2.cu=20%,wtd=5:10,layer3.phi=0.1": a relative change in percent (or as a fraction),
 // or a range low:high in the units of the problem. Throws ProblemError.
-std::vector<Variation> parseVariations(std::string_view specs);
+std::vector<Variation> parseVariations(std::string_view list);
 
 struct SensitivityRow {
     std::string name;
@@ -92,7 +92,7 @@ struct Scatter {
     double cov = 0; // coefficient of variation
 };
 // "layer2.cu=0.3,layer3.phi=0.1". Throws ProblemError (a COV below 0, an unknown name).
-std::vector<Scatter> parseScatter(std::string_view specs);
+std::vector<Scatter> parseScatter(std::string_view list);
 
 // Percentiles by linear interpolation between order statistics.
 struct Statistics {
