@@ -27,7 +27,8 @@ void writeWhole(WholeFile& file, const std::string& text) {
 }
 
 // Documents of one folder analysed at the same time share its TZDATA.DAT: it is replaced
-// whole, so it always holds one whole pass.
+// whole, so it always holds one whole pass, and by one thread at a time, since Windows
+// refuses to rename over a file that another rename is replacing at that moment.
 std::mutex loadTransferWriting;
 
 void writeLoadTransfer(const fs::path& path, const std::string& text) {

@@ -69,10 +69,9 @@ bool WholeFile::open(const fs::path& path, std::string& reason) {
     if (exists && !existingFileIsWritable(target_, status, reason)) return false;
     if (exists && !fs::is_regular_file(status)) {
         // a device or a pipe (/dev/null, a FIFO a program reads) is written, never replaced
-        errno = 0;
-        file_.open(target_, std::ios::binary | std::ios::trunc);
-        if (file_.is_open()) return true;
-        reason = portable::errorText(errno != 0 ? errno : EACCES);
+        const int openError = openInPlace();
+        if (openError == 0) return true;
+        reason = portable::errorText(openError);
         return false;
     }
 
@@ -89,13 +88,19 @@ bool WholeFile::open(const fs::path& path, std::string& reason) {
     if (exists || openError == ENAMETOOLONG) {
         // no new file can be made in the folder (or the temporary name is one too long for
         // the file system), but the file itself may be written
-        errno = 0;
-        file_.open(target_, std::ios::binary | std::ios::trunc);
-        if (file_.is_open()) return true;
-        if (!exists) openError = errno;
+        const int inPlaceError = openInPlace();
+        if (inPlaceError == 0) return true;
+        if (!exists) openError = inPlaceError;
     }
     reason = portable::errorText(openError != 0 ? openError : EACCES);
     return false;
+}
+
+int WholeFile::openInPlace() {
+    errno = 0;
+    file_.open(target_, std::ios::binary | std::ios::trunc);
+    if (file_.is_open()) return 0;
+    return errno != 0 ? errno : EACCES;
 }
 
 void WholeFile::write(const std::string& text) {

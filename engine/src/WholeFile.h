@@ -33,6 +33,9 @@ public:
     bool commit(std::string& reason);
 
 private:
+    // Opens the named file itself, emptied: 0, or the system's error number.
+    int openInPlace();
+
     std::filesystem::path target_;
     std::filesystem::path temporary_; // empty when writing in place
     std::ofstream file_;
