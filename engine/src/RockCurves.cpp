@@ -248,12 +248,13 @@ RockCurveResult weakRockCurve(const RockCurveInput& input, const RockCurveOutput
     const float EcPsi = input.Ec * kPsfPerTsf / kSquareInchesPerSquareFoot;
     const float As = Ds * Ds * kQuarterPi * kSquareInchesPerSquareFoot;
 
+    FixedWriter notes(outputs.runNotes);
     constexpr std::array<float, 3> lastRatios{0.0125f, 0.025f, 0.05f};
     for (int i = 1; i <= kSettlementPoints; ++i) {
         const float ratio =
             i <= 12 ? 0.00009f * std::pow(1.5f, static_cast<float>(i - 1)) : lastRatios[at(i - 13)];
         const float wt = Ds * ratio;
-        const WeakRockResponse r = input.weakRock ? input.weakRock(wt) : WeakRockResponse{};
+        const WeakRockResponse r = input.weakRock ? input.weakRock(wt, notes) : WeakRockResponse{};
         // Kf as the side method takes it: a socket whose shape factor turns negative (a socket
         // of almost no length) mobilises no side, rather than a negative one.
         const float Kf = weakRockKf(r.theta, r.n);

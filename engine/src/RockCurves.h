@@ -40,15 +40,18 @@
 
 namespace vorlan::engine {
 
+class FixedWriter;
+
 // The weak-rock side method at one socket movement wt (ft): unit side resistance fa (psf),
-// the normal-stress ratio n, the mobilisation θ and the unit base resistance qb (psf).
+// the normal-stress ratio n, the mobilisation θ and the unit base resistance qb (psf). A
+// limit of the method the curve meets is said in `notes`.
 struct WeakRockResponse {
     float fa = 0;
     float n = 0;
     float theta = 0;
     float qb = 0;
 };
-using WeakRockMethod = std::function<WeakRockResponse(float socketMovement)>;
+using WeakRockMethod = std::function<WeakRockResponse(float socketMovement, FixedWriter& notes)>;
 
 struct RockCurveInput {
     const Profile* profile = nullptr;

@@ -70,6 +70,9 @@ SettlementOutcome soilCurves(const ProblemValues& problem, const Profile& profil
 // copy of the pass state made once for the curve: the running mean of the modulus takes one
 // more sample at every point, (S + i EL) / (C + i) at point i, while the pass's own mean is
 // left as it is.
+// A limit of the method met at the design depth (a rock modulus of 0 extrapolated there, a
+// socket of no length) is said in the run notes once for the curve, unless the stepping
+// already said it for the tip layer in this pass: the copy carries the pass's warnings.
 WeakRockMethod weakRockAtDesignDepth(const ProblemValues& problem, const Profile& profile,
                                      const PassState& state, int tip, float designDepth) {
     const int socketLayer = weakRockSocketLayer(profile);
@@ -80,14 +83,15 @@ WeakRockMethod weakRockAtDesignDepth(const ProblemValues& problem, const Profile
     // The depth of fluid concrete zc is taken at the curve's design depth too, not at that of
     // the deepest weak-rock or geomaterial layer the stepping passed through.
     curveState->designDepth = designDepth;
-    return [&problem, &profile, curveState, tip, dz, socketLength](float movement) {
+    return [&problem, &profile, curveState, tip, dz, socketLength](float movement,
+                                                                     FixedWriter& notes) {
         StepValues values;
         interpolateStepValues(problem, profile, tip, dz, values);
         NullOutputStream silent;
-        FixedWriter quiet(silent);
-        Messages none{quiet, quiet};
+        FixedWriter noReport(silent);
+        Messages said{notes, noReport};
         const WeakRockEvaluation e = evaluateWeakRock(problem, profile, tip, values, socketLength,
-                                                      movement, *curveState, none);
+                                                      movement, *curveState, said);
         return WeakRockResponse{e.fa, e.n, e.theta, e.qb};
     };
 }

@@ -190,6 +190,54 @@ TEST(WeakRockCurveModulus, RunningMeanTakesOneMoreSampleAtEveryPoint) {
     expectCurvePoints(run, {{12, 340.9f, 0.2978f}, {14, 524.9f, 0.0f}});
 }
 
+// Sand to 20 ft over weak rock (6) to 45 ft, specify-length 20 ft, D = 4 ft: the shaft ends
+// on the top of the rock, so the curve's socket (design depth 20 less the rock top 20) has
+// no length. `rockStrength` is the weak rock's qu at top and bottom (psf).
+std::string shaftOnTheTopOfWeakRock(const char* rockStrength) {
+    return std::string("Weak rock tip on its top\n1\n2 1 1 1 1 2\n4 0 0 0 5 0 3600000\n"
+                       "2 200 20 2.5 3\n1 20\n0.0 120 32 0.0 15 0 0 1 1\n"
+                       "0.0 125 34 0.0 22 0 0 1 1\n1\n0.5 0.45\n6 45\n") +
+           rockStrength + " 2 6.97 32.5 3 0 456117.85 68.36 0 0.45 0.54\n" + rockStrength +
+           " 2 7.28 30.45 3 0 273458.66 88.2 0 0.45 0.54\n";
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(WeakRockCurveLimits, ALimitMetOnlyByTheCurveIsSaidInTheRunNotes) {
+    // The stepping's sockets are at least a step long, so it never meets this limit; the
+    // curve's socket of length 0 carries neither side in the rock (fa Kf pi Ds x 0) nor base
+    // (qb grows with Ls / (Ds + Ls)), so every point carries the side above the rock alone,
+    // the QS of the design row, and the run notes say why, once for the pass.
+    DriverRun run(shaftOnTheTopOfWeakRock("41359.79"));
+    ASSERT_EQ(run.code, 0);
+    const ResultRow& design = run.passes.at(0).rows.back();
+    ASSERT_EQ(design.length, 20.0f);
+    for (int i = 1; i <= kSettlementPoints; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(curvePoint(run, 0, i).topLoad, design.QS, 0.0005f * design.QS);
+    }
+    EXPECT_EQ(occurrences(run.notes.str(), "     LAYER   2: THE SOCKET LENGTH IS 0.\r\n"
+                                           "                THE SOCKET CARRIES NO BASE "
+                                           "RESISTANCE; KF TAKES ITS LIMIT 1.\r\n"),
+              1u)
+        << run.notes.str();
+}
+
+TEST(WeakRockCurveLimits, ALimitTheSteppingSaidIsNotSaidAgain) {
+    // A rock strength of 0: the stepping says so at the first weak-rock step; the curve meets
+    // the same limit at the design depth and stays quiet about it.
+    DriverRun run(shaftOnTheTopOfWeakRock("0"));
+    ASSERT_EQ(run.code, 0);
+    EXPECT_EQ(occurrences(run.notes.str(), "THE ROCK STRENGTH OF THE WEAK ROCK IS 0."), 1u)
+        << run.notes.str();
+    EXPECT_EQ(occurrences(run.notes.str(), "THE SOCKET LENGTH IS 0."), 0u) << run.notes.str();
+}
+
 // ---------------------------------------------------------------- stress at TOPLENG
 
 // Sand with beta 1 at both ends, D = 3 ft (perimeter 9.426 ft), specify-length 8 ft,

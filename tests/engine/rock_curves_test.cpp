@@ -268,7 +268,7 @@ TEST(WeakRockCurve, SocketMovementsLoadsAndShortening) {
     in.DSTART = 3;
     in.sideAboveWeakRock = 50;
     std::vector<float> movements;
-    in.weakRock = [&movements](float wt) {
+    in.weakRock = [&movements](float wt, FixedWriter&) {
         movements.push_back(wt);
         // theta above n from the 13th point: Kf = 0.5 + 0.5 x 1.5 / 2 = 0.875.
         return WeakRockResponse{20000, 0.5f, wt > 0.03f ? 2.0f : 0.3f, 100000};
@@ -308,7 +308,7 @@ TEST(WeakRockCurve, ANegativeMobilisationCarriesNoSide) {
     in.stemDiameter = 3;
     in.DSTART = 3;
     in.sideAboveWeakRock = 50;
-    in.weakRock = [](float) { return WeakRockResponse{20000, 0.5f, -40.0f, 0}; };
+    in.weakRock = [](float, FixedWriter&) { return WeakRockResponse{20000, 0.5f, -40.0f, 0}; };
     Streams s;
     const RockCurveResult r = weakRockCurve(in, s.outputs());
     for (const SettlementPoint& point : r.curve) {
