@@ -181,8 +181,12 @@ void BaseTable::store(int index, float baseResistance, float rockMark) {
     rockMark_.set(index, rockMark);
 }
 
+int tipIndexOfSoilDepth(float z, float bottomZone) {
+    return static_cast<int>(std::lround(static_cast<double>(z) + static_cast<double>(bottomZone)));
+}
+
 int BaseTable::indexOfSoilDepth(float z) const {
-    return static_cast<int>(std::lround(z + bottomZone_));
+    return tipIndexOfSoilDepth(z, bottomZone_);
 }
 
 int twoDiameterCount(float baseDiameter) {

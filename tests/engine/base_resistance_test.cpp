@@ -261,6 +261,23 @@ BaseTable tableOf(const std::vector<std::pair<float, float>>& byDepth, float bot
     return table;
 }
 
+TEST(TipIndex, EveryWholeFootDepthLandsTheRoundedBottomZoneBelowIt) {
+    // A bottom zone a few bits below 3.5 ft (an SI bell: 1 ft of BS plus 2.49999809 ft) is
+    // rounded to 3: a step at z serves the tip at z + 3 at every depth. Added in single
+    // precision, 40 + 3.49999809 lands on 43.5 and rounds to 44 while 20 + 3.49999809 stays
+    // below 23.5, so index 32 would never be filled.
+    const float zone = 3.49999809f;
+    for (int z = 1; z <= 200; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_EQ(tipIndexOfSoilDepth(static_cast<float>(z), zone), z + 3);
+    }
+    // A zone of exactly a half foot rounds up, as it always did: 2.5 ft puts z at z + 3.
+    EXPECT_EQ(tipIndexOfSoilDepth(40.0f, 2.5f), 43);
+    EXPECT_EQ(tipIndexOfSoilDepth(40.0f, 3.5f), 44);
+    // A fractional step depth (TOPLENG of 3.3 ft) with no bottom zone: 10.3 to 10.
+    EXPECT_EQ(tipIndexOfSoilDepth(10.3f, 0.0f), 10);
+}
+
 TEST(BaseResistanceAtTip, IsTheWeightedMeanOverTwoBaseDiameters) {
     // B = 3 ft: m = 6; weights for k = 1..6 at r = (k-1)/6: 0, 0.2, 0.4, 0.6, 0.53333,
     // 0.46667 (sum 2.2). Values q_k = k at depths Lt + k:

@@ -238,6 +238,43 @@ TEST(WeakRockCurveLimits, ALimitTheSteppingSaidIsNotSaidAgain) {
     EXPECT_EQ(occurrences(run.notes.str(), "THE SOCKET LENGTH IS 0."), 0u) << run.notes.str();
 }
 
+// ---------------------------------------------------------------- tip depth index
+
+// SI, belled shafts from DSTART 0.91441 m in steps of 0.5 ft; the third, D = 3.99999642 ft in
+// single precision (B = 2 D, 45 degrees: bell height 2.49999809 ft, BS 0.3048 m rounded to
+// 1 ft, bottom zone 3.49999809 ft, rounded 3 ft; m = trunc(2 x 7.99999285) = 15), TOPLENG 1.52402 m (5 ft), sand to 3.04804 m
+// (10 ft), sand to 7.9249 m (26 ft), gravel to `bottom`; specify-length 10.9729 m (36 ft).
+std::string siBellOverGravel(const char* bottom) {
+    return std::string("Tip index of an SI bell\n2\n2 1 1 1 1 2\n"
+                       "0.91441 1.21921 2 45 1.52402 0.3048 27580000\n"
+                       "3 0.6538 10.9729 2.5 2.5\n8 3.04804\n"
+                       "20.829339 39.061301 0 0 0 1 1\n19.228924 61.808618 0 0 0 1 1\n"
+                       "1 7.9249\n0 18.253427 0 0 14.133425 0 0 1 1\n"
+                       "0 18.503035 0 0 17.378478 0 0 1 1\n1\n0.75 0.75\n9 ") +
+           bottom + "\n20.487932 32.406063 0 0 0 1 1\n19.561587 35.825635 0 0 0 1 1\n";
+}
+
+TEST(TipIndexOfAStep, AnSiBottomZoneJustBelowAHalfFootLeavesNoRowEmpty) {
+    // Every step at z serves the tip at z + 3. With the profile to 80 ft every length from
+    // 9 ft on has its side: the running side grows with every foot (32 ft was never stored
+    // and read QS 0 and QU = QB).
+    DriverRun deep(siBellOverGravel("24.3843"));
+    ASSERT_EQ(deep.code, 0);
+    const auto& rows = deep.passes.at(2).rows;
+    ASSERT_GE(rows.size(), 28u);
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GT(rows[k].QS, rows[k - 1].QS);
+        EXPECT_NEAR(rows[k].QU, rows[k].QS + rows[k].QB, 1e-3f * rows[k].QU);
+    }
+    // With the gravel ending at 40 ft the deepest step (40 ft) serves index 43, so the last
+    // length with its 15 ft below it and a foot to spare is 43 - 15 - 3 - 1 = 24 ft (the rows
+    // keep feet); single precision had put the step at 44 and reported 25 ft.
+    DriverRun shortProfile(siBellOverGravel("12.19215"));
+    ASSERT_EQ(shortProfile.code, 0);
+    EXPECT_EQ(shortProfile.passes.at(2).rows.back().length, 24.0f);
+}
+
 // ---------------------------------------------------------------- stress at TOPLENG
 
 // Sand with beta 1 at both ends, D = 3 ft (perimeter 9.426 ft), specify-length 8 ft,

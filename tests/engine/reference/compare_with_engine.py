@@ -60,8 +60,28 @@ def report_curves(report):
 def run_engine(runner, path, work):
     target = os.path.join(work, os.path.basename(path))
     shutil.copy(path, target)
-    subprocess.run([runner, target], capture_output=True, check=False)
+    exports = os.path.join(work, "exports")
+    shutil.rmtree(exports, ignore_errors=True)
+    subprocess.run([runner, "--csv", exports, target], capture_output=True, check=False)
     return open(target[:-4] + ".vro", errors="replace").read()
+
+
+def exported_rows(work):
+    """Every stored capacity row of every diameter from the runner's capacity.csv, which
+    holds each foot of length where the report prints only every increment: per diameter
+    in order, the rows as (length, QS, QB or WT, QU) in display units."""
+    import csv
+    diameters, last = [], None
+    with open(os.path.join(work, "exports", "capacity.csv"), newline="") as f:
+        for row in csv.reader(f):
+            if row[0] == "document":
+                continue
+            if row[1] != last:
+                diameters.append([])
+                last = row[1]
+            base = row[6] if row[6] != "" else row[7]
+            diameters[-1].append((float(row[3]), float(row[5]), float(base), float(row[8])))
+    return diameters
 
 
 def side_at_layer_bottoms(prob, res):
@@ -151,6 +171,20 @@ def compare_soil_curves(prob, res, report, earlier, block):
     return worst
 
 
+def compare_every_row(prob, res, rows):
+    """Length, QS, QB (WT under uplift) and QU of every stored row of a diameter, each foot
+    of length, against the exported rows (full precision: the engine's single precision
+    and the reference's double part by a few in 10000)."""
+    if len(rows) != len(res["rows"]):
+        return float("inf")
+    worst = 0.0
+    for got, row in zip(rows, res["rows"]):
+        r = vr.display(prob, row)
+        ref = (r["length"], r["qs"], r["qb"], r["qu"])
+        worst = max(worst, max(abs(x - y) / (6e-3 * abs(x) + 1e-3) for x, y in zip(ref, got)))
+    return worst
+
+
 def compare_plot_rows(prob, res, plot_text):
     """The capacity rows of the first block of the plot data file (one per foot, E10.3)."""
     tokens = [float(t) for t in plot_text.split()]
@@ -175,6 +209,7 @@ def compare(runner, path, work):
     report = run_engine(runner, path, work)
     plot_text = open(os.path.join(work, os.path.basename(path))[:-4] + ".vrp").read()
     engine_tables = report_tables(report)
+    exported = exported_rows(work)
     engine_curves = report_curves(report)
     prob = vr.load(path)
     digits = (1, 1, 1, 1, 1, 1, 1, 2) if prob["si"] else (1, 2, 2, 2, 2, 2, 2, 2)
@@ -221,6 +256,9 @@ def compare(runner, path, work):
             plot = compare_plot_rows(prob, res, plot_text)
             ok = ok and plot <= 1
             print("  plot data capacity rows: worst %.2f of the allowance" % plot)
+        every = compare_every_row(prob, res, exported[index] if index < len(exported) else [])
+        ok = ok and every <= 1
+        print("  every stored row (capacity.csv): worst %.2f of the allowance" % every)
         soil = compare_soil_curves(prob, res, report, dict(earlier), soil_blocks)
         earlier.update(res["table"])
         if soil is not None:
