@@ -181,8 +181,8 @@ void BaseTable::store(int index, float baseResistance, float rockMark) {
     rockMark_.set(index, rockMark);
 }
 
-int tipIndexOfSoilDepth(float z, float bottomZone) {
-    return static_cast<int>(std::lround(static_cast<double>(z) + static_cast<double>(bottomZone)));
+int tipIndexOfSoilDepth(double z, float bottomZone) {
+    return static_cast<int>(std::lround(z + static_cast<double>(bottomZone)));
 }
 
 int BaseTable::indexOfSoilDepth(float z) const {

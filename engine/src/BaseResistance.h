@@ -26,12 +26,13 @@ float stepBaseResistance(const ProblemValues& problem, const Profile& profile, i
                          float tipDepth, float socketBase, PassState& pass, Messages& messages);
 
 // The whole-foot tip depth served by a step at soil depth z (ft): z plus the bottom zone,
-// rounded to the nearest foot. The sum is taken exactly (two floats add without rounding in
-// double): in single precision a bottom zone a few bits below a half foot (3.4999981 ft in
-// SI, from a bell of 2.4999981 ft over a BS of 1 ft) rounds to the half foot once the
-// depth passes 32 ft, so the steps below would land a foot deeper than those above and
-// leave an index that no step fills, a row with no side resistance.
-int tipIndexOfSoilDepth(float z, float bottomZone);
+// rounded to the nearest foot. The sum is taken exactly (in double, where a depth and a
+// float zone add without rounding): in single precision a bottom zone a few bits below a
+// half foot (3.4999981 ft in SI, from a bell of 2.4999981 ft over a BS of 1 ft) rounds to
+// the half foot once the depth passes 32 ft, so the steps below would land a foot deeper
+// than those above and leave an index that no step fills, a row with no side resistance.
+// The stepping gives z as its exact first depth plus the step count for the same reason.
+int tipIndexOfSoilDepth(double z, float bottomZone);
 
 class BaseTable {
 public:

@@ -271,6 +271,16 @@ TEST(TipIndex, EveryWholeFootDepthLandsTheRoundedBottomZoneBelowIt) {
         SCOPED_TRACE(z);
         EXPECT_EQ(tipIndexOfSoilDepth(static_cast<float>(z), zone), z + 3);
     }
+    // A first depth of its own bits (TOPLENG 1.52402 m = 5.00000477 ft) under a zone 32 units
+    // of the last place below 3.5 ft: 5.00000477 + 3.49999237 = 8.49999714, so step i serves
+    // i + 8 at every depth. Added in single precision first, 5.00000477 + 59 comes out at
+    // 64.0000076 and step 59 would land at 68.
+    const float topLength = 5.00000477f;
+    const float nearHalf = 3.49999237f;
+    for (int i = 1; i <= 199; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tipIndexOfSoilDepth(static_cast<double>(topLength) + i, nearHalf), i + 8);
+    }
     // A zone of exactly a half foot rounds up, as it always did: 2.5 ft puts z at z + 3.
     EXPECT_EQ(tipIndexOfSoilDepth(40.0f, 2.5f), 43);
     EXPECT_EQ(tipIndexOfSoilDepth(40.0f, 3.5f), 44);
