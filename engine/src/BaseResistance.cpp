@@ -181,12 +181,8 @@ void BaseTable::store(int index, float baseResistance, float rockMark) {
     rockMark_.set(index, rockMark);
 }
 
-int tipIndexOfSoilDepth(double z, float bottomZone) {
-    return static_cast<int>(std::lround(z + static_cast<double>(bottomZone)));
-}
-
-int BaseTable::indexOfSoilDepth(float z) const {
-    return tipIndexOfSoilDepth(z, bottomZone_);
+int BaseTable::indexOfSoilDepth(double z) const {
+    return static_cast<int>(std::lround(z + static_cast<double>(bottomZone_)));
 }
 
 int twoDiameterCount(float baseDiameter) {

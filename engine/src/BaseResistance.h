@@ -25,15 +25,6 @@ namespace vorlan::engine {
 float stepBaseResistance(const ProblemValues& problem, const Profile& profile, int layer, float z,
                          float tipDepth, float socketBase, PassState& pass, Messages& messages);
 
-// The whole-foot tip depth served by a step at soil depth z (ft): z plus the bottom zone,
-// rounded to the nearest foot. The sum is taken exactly (in double, where a depth and a
-// float zone add without rounding): in single precision a bottom zone a few bits below a
-// half foot (3.4999981 ft in SI, from a bell of 2.4999981 ft over a BS of 1 ft) rounds to
-// the half foot once the depth passes 32 ft, so the steps below would land a foot deeper
-// than those above and leave an index that no step fills, a row with no side resistance.
-// The stepping gives z as its exact first depth plus the step count for the same reason.
-int tipIndexOfSoilDepth(double z, float bottomZone);
-
 class BaseTable {
 public:
     // bottomZone: BS rounded to whole feet plus the bell height, ft.
@@ -41,8 +32,15 @@ public:
 
     // Stores a step's values at the tip-depth index it serves.
     void store(int index, float baseResistance, float rockMark);
-    // The tip-depth index at which the step computed at soil depth z is stored.
-    int indexOfSoilDepth(float z) const;
+    // The tip-depth index at which the step computed at soil depth z is stored: z plus the
+    // bottom zone, rounded to the nearest foot. The sum is taken exactly (in double, where a
+    // depth and a float zone add without rounding): in single precision a bottom zone a few
+    // bits below a half foot (3.4999981 ft in SI, from a bell of 2.4999981 ft over a BS of
+    // 1 ft) rounds to the half foot once the depth passes 32 ft, so the steps below would
+    // land a foot deeper than those above and leave an index that no step fills, a row with
+    // no side resistance. The stepping gives z as its exact first depth plus the step count
+    // for the same reason.
+    int indexOfSoilDepth(double z) const;
     bool holds(int index) const { return base_.holds(index); }
     float baseAt(int index) const { return base_.at(index); }
     float rockMarkAt(int index) const { return rockMark_.at(index); }

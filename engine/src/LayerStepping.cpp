@@ -26,7 +26,7 @@ void stepLayer(const ProblemValues& problem, const Profile& profile, const PassG
         const float z = ZC + static_cast<float>(i);
         const float dz = static_cast<float>(i) +
                          (holdsTopLength ? problem.TOPLENG - profile.topDepth[layer] : 0);
-        const int Lt = tipIndexOfSoilDepth(static_cast<double>(ZC) + i, g.bottomZone);
+        const int Lt = out.base.indexOfSoilDepth(static_cast<double>(ZC) + i);
         if (soil::isWeakRock(record.soilType) && out.sideAboveWeakRock < 0.0f) {
             out.sideAboveWeakRock = runningSide;
         }

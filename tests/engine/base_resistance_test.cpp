@@ -266,26 +266,26 @@ TEST(TipIndex, EveryWholeFootDepthLandsTheRoundedBottomZoneBelowIt) {
     // rounded to 3: a step at z serves the tip at z + 3 at every depth. Added in single
     // precision, 40 + 3.49999809 lands on 43.5 and rounds to 44 while 20 + 3.49999809 stays
     // below 23.5, so index 32 would never be filled.
-    const float zone = 3.49999809f;
+    const BaseTable nearHalfAbove(3.49999809f);
     for (int z = 1; z <= 200; ++z) {
         SCOPED_TRACE(z);
-        EXPECT_EQ(tipIndexOfSoilDepth(static_cast<float>(z), zone), z + 3);
+        EXPECT_EQ(nearHalfAbove.indexOfSoilDepth(static_cast<float>(z)), z + 3);
     }
     // A first depth of its own bits (TOPLENG 1.52402 m = 5.00000477 ft) under a zone 32 units
     // of the last place below 3.5 ft: 5.00000477 + 3.49999237 = 8.49999714, so step i serves
     // i + 8 at every depth. Added in single precision first, 5.00000477 + 59 comes out at
     // 64.0000076 and step 59 would land at 68.
     const float topLength = 5.00000477f;
-    const float nearHalf = 3.49999237f;
+    const BaseTable nearHalf(3.49999237f);
     for (int i = 1; i <= 199; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(tipIndexOfSoilDepth(static_cast<double>(topLength) + i, nearHalf), i + 8);
+        EXPECT_EQ(nearHalf.indexOfSoilDepth(static_cast<double>(topLength) + i), i + 8);
     }
     // A zone of exactly a half foot rounds up, as it always did: 2.5 ft puts z at z + 3.
-    EXPECT_EQ(tipIndexOfSoilDepth(40.0f, 2.5f), 43);
-    EXPECT_EQ(tipIndexOfSoilDepth(40.0f, 3.5f), 44);
+    EXPECT_EQ(BaseTable(2.5f).indexOfSoilDepth(40.0f), 43);
+    EXPECT_EQ(BaseTable(3.5f).indexOfSoilDepth(40.0f), 44);
     // A fractional step depth (TOPLENG of 3.3 ft) with no bottom zone: 10.3 to 10.
-    EXPECT_EQ(tipIndexOfSoilDepth(10.3f, 0.0f), 10);
+    EXPECT_EQ(BaseTable(0.0f).indexOfSoilDepth(10.3f), 10);
 }
 
 TEST(BaseResistanceAtTip, IsTheWeightedMeanOverTwoBaseDiameters) {

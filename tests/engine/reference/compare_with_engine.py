@@ -7,6 +7,7 @@ RUNNER defaults to build/bin/vorlan-run of this repository; the files default to
 tests/fixtures/accept_*.vrd. A row agrees when every value lies within one printed digit
 (plus 2e-4 relative for the engine's single precision).
 """
+import csv
 import glob
 import math
 import os
@@ -70,7 +71,6 @@ def exported_rows(work):
     """Every stored capacity row of every diameter from the runner's capacity.csv, which
     holds each foot of length where the report prints only every increment: per diameter
     in order, the rows as (length, QS, QB or WT, QU) in display units."""
-    import csv
     diameters, last = [], None
     with open(os.path.join(work, "exports", "capacity.csv"), newline="") as f:
         for row in csv.reader(f):
