@@ -6,7 +6,9 @@ set -euo pipefail
 zip=$1
 source_dir=$2
 listing=$(unzip -Z1 "$zip")
-top=$(printf '%s\n' "$listing" | head -1 | cut -d/ -f1)
+# (no pipes into programs that stop reading early: under pipefail the writer's SIGPIPE
+# would fail the script now and then)
+top=${listing%%/*}
 missing=0
 expected=(Vorlan2012_DLL.dll vorlan-run.exe README-Windows.txt doc/technical-manual.html
           doc/user-manual/index.html)
@@ -14,7 +16,7 @@ for document in "$source_dir"/examples/*.vrd; do
   expected+=("examples/$(basename "$document")")
 done
 for file in "${expected[@]}"; do
-  printf '%s\n' "$listing" | grep -qxF "$top/$file" || { echo "missing from $zip: $file"; missing=1; }
+  grep -xF "$top/$file" <<< "$listing" > /dev/null || { echo "missing from $zip: $file"; missing=1; }
 done
 [ $missing = 0 ] || exit 1
 echo "$zip holds the DLL, vorlan-run.exe, the README, the manuals and the examples"
@@ -22,7 +24,8 @@ echo "$zip holds the DLL, vorlan-run.exe, the README, the manuals and the exampl
 unpacked=$(mktemp -d "${TMPDIR:-/tmp}/vorlan-zip-XXXXXX")
 trap 'rm -rf "$unpacked"' EXIT
 unzip -q "$zip" -d "$unpacked"
-example=$(cd "$unpacked/$top/examples" && ls *.vrd | head -1)
+examples=("$unpacked/$top/examples/"*.vrd)
+example=$(basename "${examples[0]}")
 status=0
 "$source_dir/tests/windows/wine-run.sh" "$unpacked/$top/vorlan-run.exe" \
   "$unpacked/$top/examples/$example" > /dev/null 2>&1 || status=$?
